@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: host unit tests
+# (CTest, including the native window smoke test under Xvfb), UI unit tests,
+# store tests against the real host, and end-to-end tests in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+./scripts/build.sh
+BUILD_DIR="${VANTREL_BUILD_DIR:-build}"
+export VANTREL_BIN="$PWD/$BUILD_DIR/src/vantrel"
+
+echo "== Type check"
+npx tsc --noEmit -p tsconfig.json
+echo "== Host tests (CTest)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+echo "== UI unit tests (Vitest)"
+npx vitest run
+echo "== Store and host integration tests"
+npx vitest run --config vitest.integration.config.ts --passWithNoTests
+echo "== End-to-end tests (Chromium)"
+npx vitest run --config vitest.e2e.config.ts --passWithNoTests
+echo "All tests passed."

@@ -1,0 +1,93 @@
+// The one table every call from a page goes through, whichever transport
+// carried it (the web view's message bridge or the loopback HTTP server).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vantrel {
+
+// Ordered so that objects keep the key order we build them in (load_config's
+// record, SELECT rows keyed in column order).
+using json = nlohmann::ordered_json;
+
+enum class Transport { Native, Browser, InProcess };
+
+struct CallContext {
+  std::string label;  // label of the calling window ("main", "editor-item_42")
+  Transport transport = Transport::InProcess;
+};
+
+// Outcome of one call: a JSON value or one error text.
+struct CallResult {
+  bool ok = true;
+  json value;
+  std::string error;
+
+  static CallResult success(json v = nullptr) { return {true, std::move(v), {}}; }
+  static CallResult failure(std::string e) { return {false, nullptr, std::move(e)}; }
+};
+
+// Completes a call exactly once. Must be invoked on the event loop thread.
+using Reply = std::function<void(CallResult)>;
+
+enum class ArgKind {
+  Text,        // a JSON string
+  TextOrNull,  // missing key, null, or a JSON string
+  Number,      // a JSON number
+  Boolean,
+  Object,
+  Array,
+  TextArray,   // an array of strings
+  AppConfig,   // the configuration record (see config validation)
+  Any,         // present, any JSON value
+  OptionalAny, // may be missing
+};
+
+struct ArgSpec {
+  std::string name;
+  ArgKind kind;
+};
+
+enum class Access {
+  Everyone,     // the program's own commands: every window may call them
+  AppWindows,   // platform services: only windows labelled "main" or "editor-*"
+};
+
+struct Command {
+  std::string name;
+  std::vector<ArgSpec> args;
+  Access access = Access::Everyone;
+  // Synchronous handlers call reply before returning; asynchronous ones
+  // (pickers, open_note_window) keep it and call it later on the loop thread.
+  std::function<void(const json& args, const CallContext& ctx, Reply reply)> run;
+};
+
+class CommandRouter {
+ public:
+  void add(Command command);
+  bool has(const std::string& name) const;
+  // Validates the arguments and the caller's rights, then runs the command.
+  // A refused call never reaches the handler; reply gets the refusal text.
+  void dispatch(const std::string& name, const json& args, const CallContext& ctx,
+                Reply reply) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Command> commands_;
+};
+
+// Returns an empty string when `args` satisfies `specs`, else the refusal text
+// naming the command and the argument.
+std::string validate_args(const std::string& command, const std::vector<ArgSpec>& specs,
+                          const json& args);
+
+// True for the labels the platform services are open to.
+bool is_app_window_label(const std::string& label);
+
+}  // namespace vantrel

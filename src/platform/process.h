@@ -1,0 +1,19 @@
+// Starting other programs. Always an argument list, never a shell line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrel::platform {
+
+// Starts argv[0] (looked up on PATH) without waiting for it.
+// Returns an empty string on success, else the reason.
+std::string spawn_detached(const std::vector<std::string>& argv);
+
+// Opens a folder in the system's file manager (xdg-open on Linux).
+std::string open_folder(const std::string& path);
+
+// Opens an address with the system's default handler.
+std::string open_uri(const std::string& uri);
+
+}  // namespace vantrel::platform
