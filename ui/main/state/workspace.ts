@@ -1,0 +1,118 @@
+// The main window's workspace: one in-memory copy of everything the views
+// draw from. A tiny external store (read with useWorkspace) so that each
+// domain keeps its operations in its own module instead of one god component.
+import { useSyncExternalStore } from 'react';
+import type { Branch, Leaf, LeafType, Tag, Template } from '@store/records';
+import type { FilterOptions, SortOption } from '../filter/filterTypes';
+import { EMPTY_FILTER, DEFAULT_SORT } from '../filter/filterTypes';
+
+export type NavItem = 'dashboard' | 'allleafs' | 'settings' | string;
+
+export interface SearchResult {
+  leaf: Leaf;
+  branch: Branch;
+  score: number;
+  snippet?: string;
+}
+
+export interface WorkspaceState {
+  branches: Branch[];
+  leafTypes: LeafType[];
+  allTags: Tag[];
+  templates: Template[];
+  loaded: boolean;
+  selectedBranch: Branch | null;
+  selectedItem: Leaf | null;
+  showDetails: boolean;
+  editingItem: Leaf | null;
+  editorOpen: boolean;
+  sortOption: SortOption;
+  filterOptions: FilterOptions;
+  showDashboard: boolean;
+  showAllLeafs: boolean;
+  showSettings: boolean;
+  activeNavItem: NavItem;
+  darkMode: boolean;
+  storageLocation: string | null;
+  defaultLeafType: string | null;
+  lastBranchId: string | null;
+  searchQuery: string;
+  searchResults: SearchResult[];
+  showSearchResults: boolean;
+  quickCreateOpen: boolean;
+  searchFocusTrigger: number;
+  sidebarWidth: number;
+  sidebarCollapsed: boolean;
+  branchEditMode: boolean;
+  editingBranchId: string | null;
+  editingBranchName: string;
+  isWide: boolean;
+}
+
+export function initialWorkspaceState(): WorkspaceState {
+  return {
+    branches: [],
+    leafTypes: [],
+    allTags: [],
+    templates: [],
+    loaded: false,
+    selectedBranch: null,
+    selectedItem: null,
+    showDetails: false,
+    editingItem: null,
+    editorOpen: false,
+    sortOption: DEFAULT_SORT,
+    filterOptions: EMPTY_FILTER,
+    showDashboard: false,
+    showAllLeafs: false,
+    showSettings: false,
+    activeNavItem: 'dashboard',
+    darkMode: false,
+    storageLocation: null,
+    defaultLeafType: null,
+    lastBranchId: null,
+    searchQuery: '',
+    searchResults: [],
+    showSearchResults: false,
+    quickCreateOpen: false,
+    searchFocusTrigger: 0,
+    sidebarWidth: 200,
+    sidebarCollapsed: false,
+    branchEditMode: false,
+    editingBranchId: null,
+    editingBranchName: '',
+    isWide: typeof window !== 'undefined' ? window.innerWidth >= 1200 : true,
+  };
+}
+
+type Listener = () => void;
+type Update = Partial<WorkspaceState> | ((state: WorkspaceState) => Partial<WorkspaceState>);
+
+let state: WorkspaceState = initialWorkspaceState();
+const listeners = new Set<Listener>();
+
+export function getWorkspace(): WorkspaceState {
+  return state;
+}
+
+/** Applies a change and notifies the views. Keep record changes behind their database writes. */
+export function setWorkspace(update: Update): void {
+  const patch = typeof update === 'function' ? update(state) : update;
+  state = { ...state, ...patch };
+  listeners.forEach((l) => l());
+}
+
+export function subscribeWorkspace(listener: Listener): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+}
+
+/** For tests: start again from the initial state. */
+export function resetWorkspace(next: Partial<WorkspaceState> = {}): void {
+  state = { ...initialWorkspaceState(), ...next };
+  listeners.forEach((l) => l());
+}
+
+export function useWorkspace<T>(select: (s: WorkspaceState) => T): T {
+  return useSyncExternalStore(subscribeWorkspace, () => select(state), () => select(state));
+}
