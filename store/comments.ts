@@ -1,0 +1,32 @@
+import { getDatabase } from './connection';
+import { toIsoText } from './dates';
+import type { Comment } from './records';
+import { commentFromRow, type CommentRow } from './rows';
+
+/** Oldest first. */
+export async function getComments(itemId: string): Promise<Comment[]> {
+  const db = await getDatabase();
+  const rows = await db.select<CommentRow>('SELECT * FROM comments WHERE item_id = ? ORDER BY timestamp ASC', [itemId]);
+  return rows.map(commentFromRow);
+}
+
+export async function addComment(itemId: string, comment: Comment): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('INSERT INTO comments (id, item_id, text, timestamp) VALUES (?, ?, ?, ?)', [
+    comment.id,
+    itemId,
+    comment.text,
+    toIsoText(comment.timestamp),
+  ]);
+}
+
+/** Changes the text only; the moment it was written stays. */
+export async function updateComment(comment: Comment): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('UPDATE comments SET text = ? WHERE id = ?', [comment.text, comment.id]);
+}
+
+export async function deleteComment(id: string): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('DELETE FROM comments WHERE id = ?', [id]);
+}

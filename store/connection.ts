@@ -1,0 +1,103 @@
+// This window's connection to the database file. Every window opens the file
+// for itself through the host's SQL service; the service keeps one open
+// database per connection text for the whole process, so windows share it.
+import { invoke } from '../ui/common/host';
+import { SCHEMA_STATEMENTS } from './schema';
+
+export interface ExecuteResult {
+  rowsAffected: number;
+  lastInsertId: number | null;
+}
+
+export type SqlValue = string | number | boolean | null | undefined;
+
+export type Row = Record<string, unknown>;
+
+/** An open database, addressed by its connection text "sqlite:" + path. */
+export interface Database {
+  readonly connection: string;
+  execute(query: string, values?: SqlValue[]): Promise<ExecuteResult>;
+  select<T = Row>(query: string, values?: SqlValue[]): Promise<T[]>;
+}
+
+// Missing values go over the wire as null, which the service binds as NULL.
+function bindable(values: SqlValue[]): (string | number | boolean | null)[] {
+  return values.map((v) => (v === undefined ? null : v));
+}
+
+function openHandle(connection: string): Database {
+  return {
+    connection,
+    execute: (query, values = []) =>
+      invoke<ExecuteResult>('sql.execute', { db: connection, query, values: bindable(values) }),
+    select: <T = Row>(query: string, values: SqlValue[] = []) =>
+      invoke<T[]>('sql.select', { db: connection, query, values: bindable(values) }),
+  };
+}
+
+let connection: Database | null = null;
+let lastLocation: string | null = null;
+let initializing = false;
+
+const POLL_MS = 100;
+
+const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Opens the database of a storage folder (none = the default folder) and
+ * creates missing tables and indexes. A call while another one is running
+ * returns at once and does nothing: the first call's folder wins.
+ */
+export async function initDatabase(storageLocation?: string | null): Promise<void> {
+  if (initializing) return;
+  initializing = true;
+  try {
+    const location = storageLocation ?? null;
+    const dbPath = await invoke<string>('get_database_path', { storageLocation: location });
+    lastLocation = location;
+    console.log('🔍 Database path from backend:', dbPath);
+    console.log('🔍 Full SQLite connection string:', 'sqlite:' + dbPath);
+    const normalized = dbPath.replace(/\\/g, '/');
+    console.log('🔍 Normalized path:', normalized);
+    const loaded = await invoke<string>('sql.load', { db: 'sqlite:' + normalized });
+    connection = openHandle(typeof loaded === 'string' && loaded ? loaded : 'sqlite:' + normalized);
+    await connection.execute(SCHEMA_STATEMENTS, []);
+    console.log('✅ Database initialized successfully at:', dbPath);
+  } catch (error) {
+    console.error('❌ Failed to initialize database:', error);
+    throw error;
+  } finally {
+    initializing = false;
+  }
+}
+
+/** The open connection; waits for a running initialisation, opens on first use. */
+export async function getDatabase(): Promise<Database> {
+  for (;;) {
+    if (connection) return connection;
+    if (!initializing) break;
+    await pause(POLL_MS);
+  }
+  try {
+    await initDatabase(lastLocation);
+  } catch {
+    // Already logged by initDatabase; the caller gets the one text below.
+  }
+  if (!connection) throw new Error('Failed to initialize database');
+  return connection;
+}
+
+/**
+ * Closes every database of the SQL service (other windows' handles go stale
+ * until they open again). The folder is remembered for the next open.
+ */
+export async function closeDatabase(): Promise<void> {
+  if (!connection) return;
+  try {
+    await invoke('sql.close', {});
+  } finally {
+    // Even when the service refused, the next operation opens afresh rather
+    // than reusing a handle in an unknown state.
+    connection = null;
+  }
+}

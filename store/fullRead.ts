@@ -1,0 +1,50 @@
+// The start-up read of every branch with its leafs, tags and comments, in
+// four statements whatever the size of the database: each bridge call costs
+// about as much as reading a few hundred rows, so the per-leaf walk
+// (getAllClientsByWalk) would take seconds on a large database.
+//
+// The result equals the walk's: branches in row order, each branch's leafs by
+// updated_at descending, tags by name, comments by timestamp. Every order
+// comes from SQLite's own ORDER BY (byte-wise text comparison), and grouping
+// keeps it, so no comparison is redone here.
+import { getDatabase } from './connection';
+import type { Branch, Comment, Leaf, Tag } from './records';
+import { commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
+
+interface LinkedTagRow {
+  item_id: string;
+  id: string;
+  name: string;
+}
+
+function pushTo<T>(groups: Map<string, T[]>, key: string, value: T): void {
+  const list = groups.get(key);
+  if (list) list.push(value);
+  else groups.set(key, [value]);
+}
+
+export async function getAllClients(): Promise<Branch[]> {
+  const db = await getDatabase();
+  const clientRows = await db.select<ClientRow>('SELECT id, name FROM clients');
+  const itemRows = await db.select<ItemRow>('SELECT * FROM items ORDER BY updated_at DESC');
+  const tagRows = await db.select<LinkedTagRow>(
+    'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id ORDER BY t.name',
+  );
+  const commentRows = await db.select<CommentRow>('SELECT * FROM comments ORDER BY timestamp ASC');
+
+  const tagsByLeaf = new Map<string, Tag[]>();
+  for (const row of tagRows) pushTo(tagsByLeaf, row.item_id, { id: row.id, name: row.name });
+
+  const commentsByLeaf = new Map<string, Comment[]>();
+  for (const row of commentRows) pushTo(commentsByLeaf, row.item_id, commentFromRow(row));
+
+  const leafsByBranch = new Map<string, Leaf[]>();
+  for (const row of itemRows) {
+    const leaf = leafFromRow(row, tagsByLeaf.get(row.id) ?? [], commentsByLeaf.get(row.id) ?? []);
+    pushTo(leafsByBranch, row.client_id, leaf);
+  }
+
+  // Another window may write between the statements; rows whose parent was
+  // not seen are dropped, as the walk would not have reached them either.
+  return clientRows.map((row) => ({ id: row.id, name: row.name, leafs: leafsByBranch.get(row.id) ?? [] }));
+}

@@ -1,0 +1,108 @@
+// The records every window works with. The database keeps older names: a
+// branch is a row of `clients`, a leaf a row of `items`.
+
+/** A leaf's thread entry. Editing changes `text` only, never `timestamp`. */
+export interface Comment {
+  id: string;
+  text: string;
+  timestamp: Date;
+}
+
+/** Tag names are unique among all tags (byte-wise, so "Work" and "work" differ). */
+export interface Tag {
+  id: string;
+  name: string;
+}
+
+/** A user-defined leaf category; lives in the configuration record, not the database. */
+export interface LeafType {
+  id: string;
+  name: string;
+  color: string; // "#" and six hexadecimal digits
+}
+
+/** The configuration record's name for a leaf type. */
+export type ItemType = LeafType;
+
+export interface Leaf {
+  id: string;
+  title: string;
+  /** Editor document as JSON text, or "" for a leaf never edited. */
+  notes: string;
+  createdAt: Date;
+  updatedAt: Date;
+  /** One of STATUS_IDS; rows inserted without a status hold "todo", which is kept. */
+  status: string;
+  /** May name a leaf type that no longer exists; kept as it is. */
+  typeId: string;
+  /** Ordered by name when read. */
+  tags: Tag[];
+  followUpDate: Date | null;
+  followUpContact: string;
+  /** One of PRIORITIES. */
+  priority: string;
+  /** Oldest first when read. */
+  comments: Comment[];
+}
+
+export interface Branch {
+  id: string;
+  name: string;
+  /** Most recently changed first when read; never written with the branch. */
+  leafs: Leaf[];
+}
+
+export interface Template {
+  id: string;
+  name: string;
+  /** Editor document as JSON text, "" for a new template. */
+  content: string;
+}
+
+/** The host's configuration record; keys exactly as the host exchanges them. */
+export interface AppConfig {
+  storage_location: string | null;
+  item_types: ItemType[];
+  dark_mode: boolean;
+  version: string;
+  branch_order: string[];
+  default_leaf_type: string | null;
+  last_branch_id: string | null;
+}
+
+export interface WindowSize {
+  width: number;
+  height: number;
+}
+
+/** The status catalogue, in display order. New leafs get "none". */
+export const STATUS_IDS = [
+  'none',
+  'proposed',
+  'mention',
+  'backlog',
+  'planned',
+  'ready',
+  'development',
+  'review',
+  'testing',
+  'assigned',
+  'blocked',
+  'on-hold',
+  'complete',
+] as const;
+
+export type StatusId = (typeof STATUS_IDS)[number];
+
+/** Ascending. New leafs get "none", as does a row inserted without one. */
+export const PRIORITIES = ['none', 'low', 'medium', 'high', 'priority'] as const;
+
+export type Priority = (typeof PRIORITIES)[number];
+
+export function isStatusId(value: string): value is StatusId {
+  return (STATUS_IDS as readonly string[]).includes(value);
+}
+
+export function isPriority(value: string): value is Priority {
+  return (PRIORITIES as readonly string[]).includes(value);
+}

@@ -1,0 +1,67 @@
+// Rows as the SQL service returns them (objects keyed by column name) and
+// their records. Dates are the only conversion.
+import { fromIsoText, toIsoText } from './dates';
+import type { Comment, Leaf, Tag, Template } from './records';
+
+export interface ClientRow {
+  id: string;
+  name: string;
+}
+
+export interface ItemRow {
+  id: string;
+  client_id: string;
+  title: string;
+  notes: string;
+  created_at: string;
+  updated_at: string;
+  status: string;
+  type_id: string;
+  follow_up_date: string | null;
+  follow_up_contact: string;
+  priority: string;
+}
+
+export interface CommentRow {
+  id: string;
+  item_id: string;
+  text: string;
+  timestamp: string;
+}
+
+export type TagRow = Tag;
+export type TemplateRow = Template;
+
+/** A leaf without its tags and comments, which come from their own tables. */
+export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Leaf {
+  return {
+    id: row.id,
+    title: row.title,
+    notes: row.notes,
+    createdAt: fromIsoText(row.created_at),
+    updatedAt: fromIsoText(row.updated_at),
+    status: row.status,
+    typeId: row.type_id,
+    tags,
+    followUpDate: row.follow_up_date ? fromIsoText(row.follow_up_date) : null,
+    followUpContact: row.follow_up_contact,
+    priority: row.priority,
+    comments,
+  };
+}
+
+export function commentFromRow(row: CommentRow): Comment {
+  return { id: row.id, text: row.text, timestamp: fromIsoText(row.timestamp) };
+}
+
+export function tagFromRow(row: TagRow): Tag {
+  return { id: row.id, name: row.name };
+}
+
+export function templateFromRow(row: TemplateRow): Template {
+  return { id: row.id, name: row.name, content: row.content };
+}
+
+export function followUpText(date: Date | null): string | null {
+  return date ? toIsoText(date) : null;
+}

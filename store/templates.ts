@@ -1,0 +1,32 @@
+import { getDatabase } from './connection';
+import type { Template } from './records';
+import { templateFromRow, type TemplateRow } from './rows';
+
+export async function getTemplates(): Promise<Template[]> {
+  const db = await getDatabase();
+  const rows = await db.select<TemplateRow>('SELECT id, name, content FROM templates ORDER BY name ASC');
+  return rows.map(templateFromRow);
+}
+
+export async function createTemplate(template: Template): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('INSERT INTO templates (id, name, content) VALUES (?, ?, ?)', [
+    template.id,
+    template.name,
+    template.content,
+  ]);
+}
+
+export async function updateTemplate(template: Template): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('UPDATE templates SET name = ?, content = ? WHERE id = ?', [
+    template.name,
+    template.content,
+    template.id,
+  ]);
+}
+
+export async function deleteTemplate(id: string): Promise<void> {
+  const db = await getDatabase();
+  await db.execute('DELETE FROM templates WHERE id = ?', [id]);
+}
