@@ -1,0 +1,126 @@
+// Leaf operations of the main window. Each awaits its database write and
+// changes the workspace only when that write succeeded; failures are logged
+// and the user sees nothing.
+import type { Leaf, Tag } from '@store/records';
+import { createItem, createTag, deleteItem, updateItem } from '@store/repository';
+import { makeId } from '@store/ids';
+import { invoke } from '@common/host';
+import { getWorkspace, setWorkspace } from '../state/workspace';
+import { NONE_TYPE_ID } from '../state/defaults';
+import { duplicateTitle } from './duplicateTitle';
+import { newLeafRecord } from './newLeaf';
+import { findBranchOfLeaf, withLeafAppended, withLeafRemoved, withLeafReplaced } from './workspaceLeafs';
+
+async function addLeafToSelectedBranch(typeId: string, failureText: string): Promise<Leaf | null> {
+  const branch = getWorkspace().selectedBranch;
+  if (!branch) return null;
+  const leaf = newLeafRecord('Untitled', typeId);
+  try {
+    await createItem(branch.id, leaf);
+  } catch (error) {
+    console.error(failureText, error);
+    return null;
+  }
+  setWorkspace((s) => ({
+    ...withLeafAppended(s, branch.id, leaf),
+    selectedItem: leaf,
+    showDetails: true,
+    editingItem: leaf,
+    editorOpen: true,
+  }));
+  return leaf;
+}
+
+/** "+ Leaf": an "Untitled" leaf of the default type in the selected branch, opened in the editor. */
+export function handleAddItem(): Promise<Leaf | null> {
+  return addLeafToSelectedBranch(getWorkspace().defaultLeafType || NONE_TYPE_ID, 'Failed to create item:');
+}
+
+/** Ctrl+digit: the same with a given leaf type. */
+export function handleAddItemWithType(typeId: string): Promise<Leaf | null> {
+  return addLeafToSelectedBranch(typeId, 'Failed to create item with type:');
+}
+
+/**
+ * A tag whose name is already known under another id is the same tag: the
+ * database keeps names unique and would silently not insert it, and the
+ * leaf's link to the unknown id would then fail after its old links were
+ * removed.
+ */
+function resolveTags(tags: readonly Tag[], known: readonly Tag[]): { tags: Tag[]; fresh: Tag[] } {
+  const byId = new Set(known.map((t) => t.id));
+  const byName = new Map(known.map((t) => [t.name, t]));
+  const fresh: Tag[] = [];
+  const resolved = tags.map((tag) => {
+    if (byId.has(tag.id)) return tag;
+    const sameName = byName.get(tag.name);
+    if (sameName) return sameName;
+    fresh.push(tag);
+    return tag;
+  });
+  return { tags: resolved, fresh };
+}
+
+/** Every change of a leaf field in the main window ends here; it always sets the updated time. */
+export async function handleUpdateItem(leaf: Leaf): Promise<boolean> {
+  try {
+    const { tags, fresh } = resolveTags(leaf.tags, getWorkspace().allTags);
+    for (const tag of fresh) {
+      await createTag(tag);
+      setWorkspace((s) => (s.allTags.some((t) => t.id === tag.id) ? {} : { allTags: [...s.allTags, tag] }));
+    }
+    const saved: Leaf = { ...leaf, tags, updatedAt: new Date() };
+    await updateItem(saved);
+    setWorkspace((s) => withLeafReplaced(s, saved));
+    return true;
+  } catch (error) {
+    console.error('Failed to update item:', error);
+    return false;
+  }
+}
+
+export async function handleDeleteItem(id: string): Promise<boolean> {
+  try {
+    await deleteItem(id);
+  } catch (error) {
+    console.error('Failed to delete item:', error);
+    return false;
+  }
+  setWorkspace((s) => ({ ...withLeafRemoved(s, id), selectedItem: null, showDetails: false }));
+  return true;
+}
+
+/** A copy at the end of the same branch; the selection stays. */
+export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
+  const branch = findBranchOfLeaf(getWorkspace().branches, leaf.id);
+  if (!branch) return null;
+  const now = new Date();
+  const copy: Leaf = {
+    ...leaf,
+    id: makeId('item-'),
+    title: duplicateTitle(
+      leaf.title,
+      branch.leafs.map((l) => l.title),
+    ),
+    tags: [...leaf.tags],
+    comments: [],
+    createdAt: now,
+    updatedAt: now,
+  };
+  try {
+    await createItem(branch.id, copy);
+  } catch (error) {
+    console.error('Failed to duplicate item:', error);
+    return null;
+  }
+  setWorkspace((s) => withLeafAppended(s, branch.id, copy));
+  return copy;
+}
+
+export async function handleOpenInNewWindow(leaf: Leaf): Promise<void> {
+  try {
+    await invoke('open_note_window', { itemId: leaf.id, itemTitle: leaf.title });
+  } catch (error) {
+    console.error('Failed to open note in new window:', error);
+  }
+}

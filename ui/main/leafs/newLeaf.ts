@@ -1,0 +1,20 @@
+// The record every leaf made in the main window starts from.
+import type { Leaf } from '@store/records';
+import { makeId } from '@store/ids';
+
+export function newLeafRecord(title: string, typeId: string, now: Date = new Date()): Leaf {
+  return {
+    id: makeId('item-'),
+    title,
+    notes: '',
+    comments: [],
+    createdAt: now,
+    updatedAt: now,
+    status: 'none',
+    typeId,
+    tags: [],
+    followUpDate: null,
+    followUpContact: '',
+    priority: 'none',
+  };
+}
