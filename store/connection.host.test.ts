@@ -1,0 +1,172 @@
+import { existsSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { useRealHost } from './testing/realHost';
+
+const real = useRealHost();
+
+afterEach(() => vi.restoreAllMocks());
+
+interface ColumnInfo {
+  name: string;
+  notnull: number;
+  dflt_value: string | null;
+  pk: number;
+}
+
+// name, NOT NULL, default, position in the primary key
+const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
+  clients: [
+    ['id', 0, null, 1],
+    ['name', 1, null, 0],
+  ],
+  items: [
+    ['id', 0, null, 1],
+    ['client_id', 1, null, 0],
+    ['title', 1, null, 0],
+    ['notes', 1, "''", 0],
+    ['created_at', 1, null, 0],
+    ['updated_at', 1, null, 0],
+    ['status', 1, "'todo'", 0],
+    ['type_id', 1, null, 0],
+    ['follow_up_date', 0, null, 0],
+    ['follow_up_contact', 1, "''", 0],
+    ['priority', 1, "'none'", 0],
+  ],
+  comments: [
+    ['id', 0, null, 1],
+    ['item_id', 1, null, 0],
+    ['text', 1, null, 0],
+    ['timestamp', 1, null, 0],
+  ],
+  tags: [
+    ['id', 0, null, 1],
+    ['name', 1, null, 0],
+  ],
+  item_tags: [
+    ['item_id', 1, null, 1],
+    ['tag_id', 1, null, 2],
+  ],
+  templates: [
+    ['id', 0, null, 1],
+    ['name', 1, null, 0],
+    ['content', 1, "''", 0],
+  ],
+};
+
+describe('schema', () => {
+  it('creates the six tables and seven indexes once, and a reopen changes nothing', async () => {
+    const store = await real.freshStore();
+    const folder = real.newStorageFolder();
+    await store.initDatabase(folder);
+    expect(existsSync(path.join(folder, 'vantrel.db'))).toBe(true);
+    const db = await store.getDatabase();
+
+    const master = () =>
+      db.select<{ type: string; name: string; tbl_name: string; sql: string | null }>(
+        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name",
+      );
+    const before = await master();
+    expect(before.filter((r) => r.type === 'table').map((r) => r.name)).toEqual(
+      [...store.TABLE_NAMES].sort(),
+    );
+    expect(before.filter((r) => r.type === 'index').map((r) => [r.name, r.tbl_name])).toEqual(
+      [
+        ['idx_comments_item_id', 'comments'],
+        ['idx_item_tags_item_id', 'item_tags'],
+        ['idx_item_tags_tag_id', 'item_tags'],
+        ['idx_items_client_id', 'items'],
+        ['idx_items_follow_up_date', 'items'],
+        ['idx_items_status', 'items'],
+        ['idx_items_type_id', 'items'],
+      ],
+    );
+    for (const [table, columns] of Object.entries(COLUMNS)) {
+      const info = await db.select<ColumnInfo & { type: string }>(`PRAGMA table_info(${table})`);
+      expect(info.map((c) => [c.name, c.notnull, c.dflt_value, c.pk]), table).toEqual(columns);
+      expect(new Set(info.map((c) => c.type))).toEqual(new Set(['TEXT']));
+    }
+    const cascades = await db.select<{ table: string; from: string; on_delete: string }>(
+      "SELECT m.name AS child, f.\"table\", f.\"from\", f.on_delete FROM sqlite_master m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.name, f.\"from\"",
+    );
+    expect(cascades).toEqual([
+      { child: 'comments', table: 'items', from: 'item_id', on_delete: 'CASCADE' },
+      { child: 'item_tags', table: 'items', from: 'item_id', on_delete: 'CASCADE' },
+      { child: 'item_tags', table: 'tags', from: 'tag_id', on_delete: 'CASCADE' },
+      { child: 'items', table: 'clients', from: 'client_id', on_delete: 'CASCADE' },
+    ]);
+
+    // A filled database from an earlier run opens as it is.
+    await store.createClient({ id: 'client-1', name: 'Kept', leafs: [] });
+    await store.closeDatabase();
+    await store.initDatabase(folder);
+    expect(await master()).toEqual(before);
+    expect(await store.getAllClients()).toEqual([{ id: 'client-1', name: 'Kept', leafs: [] }]);
+  });
+});
+
+describe('connection', () => {
+  it('logs the path, the connection text, the normalized path and success', async () => {
+    const store = await real.freshStore();
+    const log = vi.spyOn(console, 'log').mockImplementation(() => {});
+    const folder = real.newStorageFolder();
+    await store.initDatabase(folder);
+    const file = path.join(folder, 'vantrel.db');
+    expect(log.mock.calls).toEqual([
+      ['🔍 Database path from backend:', file],
+      ['🔍 Full SQLite connection string:', 'sqlite:' + file],
+      ['🔍 Normalized path:', file],
+      ['✅ Database initialized successfully at:', file],
+    ]);
+  });
+
+  it('lets an operation issued during initialisation wait for it, and ignores a second initialisation', async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    const first = real.newStorageFolder();
+    const second = real.newStorageFolder();
+    const opening = store.initDatabase(first);
+    const ignored = store.initDatabase(second);
+    const reading = store.getAllTags();
+    await Promise.all([opening, ignored]);
+    expect(await reading).toEqual([]);
+    await store.createTag({ id: 'tag-1', name: 'first' });
+    expect((await store.getDatabase()).connection).toBe('sqlite:' + path.join(first, 'vantrel.db'));
+    // The ignored call never even asked for its path, so its folder was not made.
+    expect(existsSync(second)).toBe(false);
+  });
+
+  it('reopens at the last location after closeDatabase; an old handle stays closed', async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    const folder = real.newStorageFolder();
+    await store.initDatabase(folder);
+    await store.createTemplate({ id: 'tpl-1', name: 'Weekly', content: '' });
+    const stale = await store.getDatabase();
+    await store.closeDatabase();
+    await store.closeDatabase(); // nothing open: does nothing
+    await expect(stale.select('SELECT 1')).rejects.toBeTruthy();
+    expect(await store.getTemplates()).toEqual([{ id: 'tpl-1', name: 'Weekly', content: '' }]);
+    expect((await store.getDatabase()).connection).toBe('sqlite:' + path.join(folder, 'vantrel.db'));
+  });
+
+  it('fails initialisation with the host text, and operations with "Failed to initialize database"', async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    const failures = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const folder = real.newStorageFolder();
+    await store.initDatabase(folder);
+    await store.closeDatabase();
+    // The storage folder becomes a plain file: the host cannot create it.
+    rmSync(folder, { recursive: true, force: true });
+    writeFileSync(folder, 'not a folder');
+
+    const hostText = await store.initDatabase(folder).then(
+      () => 'resolved',
+      (e: unknown) => e,
+    );
+    expect(hostText).toEqual(expect.stringMatching(/^Failed to create storage directory: ./));
+    expect(failures).toHaveBeenCalledWith('❌ Failed to initialize database:', hostText);
+    await expect(store.getAllClients()).rejects.toThrow(/^Failed to initialize database$/);
+  });
+});

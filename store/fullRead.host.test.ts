@@ -1,0 +1,119 @@
+// The four-statement full read must return what the statement-by-statement
+// walk returns, on databases full of the awkward cases: equal update times,
+// equal comment times, tag names differing only by case or beyond ASCII,
+// branches without leafs, leafs without tags or comments.
+import { beforeAll, describe, expect, it, vi } from 'vitest';
+import type { Branch, Comment, Leaf, Tag } from './records';
+import { useRealHost } from './testing/realHost';
+
+const real = useRealHost();
+let store: Awaited<ReturnType<typeof real.freshStore>>;
+
+beforeAll(async () => {
+  store = await real.freshStore();
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  await store.initDatabase(real.newStorageFolder());
+});
+
+// mulberry32: small, seeded, good enough to pick cases.
+function prng(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const TAG_NAMES = ['work', 'Work', 'WORK', 'b', 'B', 'ä', 'z', '😀', '\uE000', 'a b', ''];
+// Few distinct moments, so equal timestamps are common.
+const MOMENTS = Array.from({ length: 6 }, (_, i) => new Date(Date.UTC(2024, 4, 1 + i, 9, 30, 0, i * 7)));
+
+async function fillRandomly(seed: number): Promise<void> {
+  const random = prng(seed);
+  const pick = <T>(list: readonly T[]): T => list[Math.floor(random() * list.length)];
+  await store.clearAllData();
+
+  const tags: Tag[] = TAG_NAMES.map((name, i) => ({ id: `tag-${seed}-${i}`, name }));
+  for (const tag of tags) await store.createTag(tag);
+
+  const branchCount = 1 + Math.floor(random() * 5);
+  let serial = 0;
+  for (let b = 0; b < branchCount; b++) {
+    // Ids out of name order, so row order is not mistaken for id order.
+    const branchId = `client-${seed}-${(b * 7) % branchCount}`;
+    await store.createClient({ id: branchId, name: pick(['Acme', '', 'acme', 'Ümlaut']), leafs: [] });
+    const leafCount = Math.floor(random() * 9);
+    for (let l = 0; l < leafCount; l++) {
+      const id = `item-${seed}-${serial++}`;
+      const comments: Comment[] = Array.from({ length: Math.floor(random() * 4) }, (_, c) => ({
+        id: `comment-${id}-${c}`,
+        text: pick(['', 'ok', 'line\nbreak', '"quoted" \\ back']),
+        timestamp: pick(MOMENTS),
+      }));
+      const leafTags = tags.filter(() => random() < 0.3);
+      const leaf: Leaf = {
+        id,
+        title: pick(['', 'Plan', 'plan']),
+        notes: random() < 0.5 ? '' : JSON.stringify({ root: { children: [{ text: 'x'.repeat(l) }] } }),
+        createdAt: pick(MOMENTS),
+        updatedAt: pick(MOMENTS),
+        status: pick(['none', 'review', 'complete']),
+        typeId: pick(['type-1', 'type-missing']),
+        tags: leafTags,
+        followUpDate: random() < 0.5 ? null : pick(MOMENTS),
+        followUpContact: pick(['', 'Dana']),
+        priority: pick(['none', 'high']),
+        comments,
+      };
+      await store.createItem(branchId, leaf);
+    }
+  }
+  // A row the way an older writer left it: no status, an empty follow-up text.
+  const db = await store.getDatabase();
+  await db.execute(
+    "INSERT INTO items (id, client_id, title, created_at, updated_at, type_id, follow_up_date) SELECT 'item-raw', id, 'raw', '2024-05-03T09:30:00.014Z', '2024-05-03T09:30:00.014Z', 'type-1', '' FROM clients LIMIT 1",
+  );
+}
+
+const time = (d: Date) => d.getTime();
+
+// Exact ties come in no defined order from either read; order them by id so
+// the two reads can be compared whole.
+function canonical(branches: Branch[]): Branch[] {
+  return branches.map((b) => ({
+    ...b,
+    leafs: [...b.leafs]
+      .sort((x, y) => time(y.updatedAt) - time(x.updatedAt) || (x.id < y.id ? -1 : 1))
+      .map((l) => ({
+        ...l,
+        comments: [...l.comments].sort((x, y) => time(x.timestamp) - time(y.timestamp) || (x.id < y.id ? -1 : 1)),
+      })),
+  }));
+}
+
+// What the order rules fix whatever the ties: branch order and each branch's
+// sequence of update times.
+function orderKeys(branches: Branch[]): unknown {
+  return branches.map((b) => [b.id, b.leafs.map((l) => time(l.updatedAt))]);
+}
+
+function commentsOldestFirst(branches: Branch[]): boolean {
+  return branches.every((b) =>
+    b.leafs.every((l) => l.comments.every((c, i) => i === 0 || time(l.comments[i - 1].timestamp) <= time(c.timestamp))),
+  );
+}
+
+describe('getAllClients', () => {
+  it.each([1, 2, 3, 4, 5, 6])('returns what the walk returns (seed %i)', async (seed) => {
+    await fillRandomly(seed);
+    const walked = await store.getAllClientsByWalk();
+    const fast = await store.getAllClients();
+    expect(orderKeys(fast)).toEqual(orderKeys(walked));
+    expect(commentsOldestFirst(fast)).toBe(true);
+    expect(canonical(fast)).toEqual(canonical(walked));
+    expect(walked.flatMap((b) => b.leafs).length).toBeGreaterThan(0);
+  });
+});
