@@ -1,0 +1,4 @@
+// Placeholder until the note editor dialog is delivered.
+export function NoteEditorDialog() {
+  return null;
+}

@@ -1,0 +1,4 @@
+// Placeholder until the sidebar search is delivered.
+export function SearchField() {
+  return null;
+}
