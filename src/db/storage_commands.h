@@ -1,11 +1,21 @@
 // get_database_path, get_storage_path, move_database, open_in_explorer.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "lib/core/command_router.h"
 #include "platform/value_store.h"
 
 namespace vantrel {
 
 void register_storage_commands(CommandRouter& router, platform::ValueStore& store);
+
+// The command bodies, callable without the router.
+CallResult get_database_path(const std::optional<std::string>& storage_location);
+CallResult get_storage_path(platform::ValueStore& store);
+CallResult move_database(const std::optional<std::string>& old_location,
+                         const std::optional<std::string>& new_location);
+CallResult open_in_explorer(const std::string& path);
 
 }  // namespace vantrel
