@@ -1,0 +1,84 @@
+// Cells of the leaf tables; the dashboard and the detail panel draw the same pills.
+import { Tag as TagIcon } from 'lucide-react';
+import { format } from 'date-fns';
+import type { Leaf, LeafType } from '@store/records';
+import { statusLabel, statusPillClass } from '@common/status';
+import { isNoPriority, priorityLabel, priorityPillClass } from '@common/priority';
+import { contrastColor, typeColor, typeName } from '@common/colors';
+import { shortDate } from '@common/calendar/dateFormats';
+
+const PILL = 'inline-flex items-center rounded-full px-2 py-0.5 text-xs font-medium whitespace-nowrap';
+const DASH = <span className="text-gray-400 dark:text-gray-500">-</span>;
+
+export function StatusPill({ status }: { status: string }) {
+  return <span className={`${PILL} ${statusPillClass(status)}`}>{statusLabel(status)}</span>;
+}
+
+export function PriorityPill({ priority }: { priority: string }) {
+  return <span className={`${PILL} ${priorityPillClass(priority)}`}>{priorityLabel(priority)}</span>;
+}
+
+/** Tables show "-" for no priority. */
+export function PriorityCell({ priority }: { priority: string }) {
+  return isNoPriority(priority) ? DASH : <PriorityPill priority={priority} />;
+}
+
+export function TypePill({ typeId, leafTypes }: { typeId: string; leafTypes: readonly LeafType[] }) {
+  const color = typeColor(leafTypes, typeId);
+  const name = typeName(leafTypes, typeId);
+  return (
+    <span
+      className={`${PILL} block max-w-[120px] overflow-hidden text-ellipsis`}
+      style={{ backgroundColor: color, color: contrastColor(color) }}
+      title={name}
+    >
+      {name}
+    </span>
+  );
+}
+
+export function BranchPill({ name }: { name: string }) {
+  return (
+    <span
+      className={`${PILL} block max-w-[120px] overflow-hidden text-ellipsis bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`}
+      title={name}
+    >
+      {name}
+    </span>
+  );
+}
+
+export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
+  if (tags.length === 0) return DASH;
+  const tagPill = `${PILL} gap-1 bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`;
+  return (
+    <span className="flex min-w-0 items-center gap-1 overflow-hidden">
+      {tags.slice(0, 2).map((tag) => (
+        <span key={tag.id} className={`${tagPill} max-w-[90px] shrink-0 overflow-hidden`} title={tag.name}>
+          <TagIcon className="h-3 w-3 shrink-0" aria-hidden />
+          <span className="overflow-hidden text-ellipsis">{tag.name}</span>
+        </span>
+      ))}
+      {tags.length > 2 && <span className={`${tagPill} shrink-0`}>+{tags.length - 2}</span>}
+    </span>
+  );
+}
+
+export function FollowUpCell({ date, contact }: { date: Date | null; contact: string }) {
+  if (!date) return DASH;
+  return (
+    <span className="flex min-w-0 flex-col leading-tight">
+      <span className="whitespace-nowrap">{shortDate(date)}</span>
+      {contact && (
+        <span className="overflow-hidden text-ellipsis whitespace-nowrap text-xs text-gray-500 dark:text-gray-400">
+          {contact}
+        </span>
+      )}
+    </span>
+  );
+}
+
+/** "Mar 05" */
+export function UpdatedCell({ date }: { date: Date }) {
+  return <span className="whitespace-nowrap">{format(date, 'MMM dd')}</span>;
+}

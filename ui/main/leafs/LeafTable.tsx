@@ -1,0 +1,107 @@
+// The leaf table of the branch view and of All Leafs: a header that stays in
+// place while the rows scroll, sort arrows, type-tinted rows, selection bar.
+import { memo, useMemo, type CSSProperties } from 'react';
+import type { LeafType } from '@store/records';
+import type { SortableRow } from '../filter/sortLeafs';
+import type { SortField, SortOption } from '../filter/filterTypes';
+import type { LeafColumn } from './leafColumns';
+import { SortHeader } from './SortHeader';
+import { useVisibleRange } from './useVisibleRange';
+
+export const ROW_HEIGHT = 48;
+const HEADER_HEIGHT = 37;
+const SELECTED_TINT = 'linear-gradient(rgba(59, 130, 246, 0.12), rgba(59, 130, 246, 0.12))';
+
+interface LeafTableProps<R extends SortableRow> {
+  rows: readonly R[];
+  columns: readonly LeafColumn<SortableRow>[];
+  leafTypes: readonly LeafType[];
+  sort: SortOption;
+  onSort: (field: SortField) => void;
+  selectedId: string | null;
+  /** The type tint of a row, from its type colour. */
+  tint: (color: string) => string;
+  typeColorOf: (typeId: string) => string;
+  onRowClick: (row: R) => void;
+  onRowDoubleClick: (row: R) => void;
+}
+
+interface RowProps<R extends SortableRow> {
+  row: R;
+  columns: readonly LeafColumn<SortableRow>[];
+  leafTypes: readonly LeafType[];
+  grid: string;
+  background: string;
+  selected: boolean;
+  onClick: (row: R) => void;
+  onDoubleClick: (row: R) => void;
+}
+
+function LeafRowImpl<R extends SortableRow>(props: RowProps<R>) {
+  const { row, columns, leafTypes, grid, background, selected } = props;
+  const style: CSSProperties = {
+    gridTemplateColumns: grid,
+    height: ROW_HEIGHT,
+    backgroundImage: selected ? `${SELECTED_TINT}, ${background}` : background,
+    boxShadow: selected ? 'inset 3px 0 0 #3b82f6' : undefined,
+  };
+  return (
+    <div
+      role="row"
+      aria-selected={selected}
+      data-leaf-id={row.id}
+      className="grid cursor-pointer items-center border-b border-gray-100 text-sm text-gray-800 hover:bg-gray-50 dark:border-gray-800 dark:text-gray-100 dark:hover:bg-gray-800/60"
+      style={style}
+      onClick={() => props.onClick(row)}
+      onDoubleClick={() => props.onDoubleClick(row)}
+    >
+      {columns.map((col) => (
+        <div role="cell" key={col.header} className="min-w-0 overflow-hidden px-3">
+          {col.cell(row, leafTypes)}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+const LeafRow = memo(LeafRowImpl) as typeof LeafRowImpl;
+
+export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
+  const { rows, columns, sort, onSort, selectedId } = props;
+  const grid = useMemo(() => columns.map((c) => c.width).join(' '), [columns]);
+  const { ref, range, onScroll } = useVisibleRange(ROW_HEIGHT, rows.length, HEADER_HEIGHT);
+
+  const visible = rows.slice(range.start, range.end);
+  return (
+    <div ref={ref} onScroll={onScroll} className="h-full overflow-auto">
+      <div role="table" aria-rowcount={rows.length} className="min-w-[760px]">
+        <div
+          role="row"
+          className="sticky top-0 z-10 grid border-b border-gray-200 bg-gray-50 text-xs font-semibold uppercase tracking-wide text-gray-500 dark:border-gray-700 dark:bg-gray-900 dark:text-gray-400"
+          style={{ gridTemplateColumns: grid, height: HEADER_HEIGHT }}
+        >
+          {columns.map((col) => (
+            <SortHeader key={col.header} label={col.header} field={col.sortField} sort={sort} onSort={onSort} />
+          ))}
+        </div>
+        <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>
+          <div style={{ transform: `translateY(${range.start * ROW_HEIGHT}px)` }}>
+            {visible.map((row) => (
+              <LeafRow
+                key={row.id}
+                row={row}
+                columns={columns}
+                leafTypes={props.leafTypes}
+                grid={grid}
+                background={props.tint(props.typeColorOf(row.typeId))}
+                selected={row.id === selectedId}
+                onClick={props.onRowClick}
+                onDoubleClick={props.onRowDoubleClick}
+              />
+            ))}
+          </div>
+        </div>
+      </div>
+    </div>
+  );
+}
