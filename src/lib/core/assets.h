@@ -20,6 +20,13 @@ struct AssetTable {
 };
 AssetTable embedded_assets();
 
+// The Content-Security-Policy every app page is served with, in the native
+// windows and in browser mode: only the app's own scripts run.
+inline constexpr const char* kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data: blob: https:; frame-src https:; connect-src 'self'; "
+    "font-src 'self' data:; worker-src 'self' blob:; object-src 'none'";
+
 // Resolves a request path (query and fragment already stripped) to a file:
 // an exact file; a folder path answers with its "index.html" ("/editor" gives
 // "/editor/index.html"); anything else answers with the main "/index.html".

@@ -1,0 +1,44 @@
+// The SQL service every window uses: SQLite databases addressed by their
+// connection text ("sqlite:" + path). One open database per connection text,
+// shared by every caller in the process.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "lib/core/command_router.h"
+
+struct sqlite3;
+
+namespace vantrel {
+
+class SqlService {
+ public:
+  SqlService() = default;
+  SqlService(const SqlService&) = delete;
+  SqlService& operator=(const SqlService&) = delete;
+  ~SqlService();
+
+  // Opens (creating the file when missing) or reuses; result: the connection text.
+  CallResult load(const std::string& db);
+  // Runs every statement of `query`; `values` bind to the "?" of the first.
+  // Result: {"rowsAffected", "lastInsertId"}.
+  CallResult execute(const std::string& db, const std::string& query, const json& values);
+  // Result: rows as objects keyed by column name, in column order.
+  CallResult select(const std::string& db, const std::string& query, const json& values);
+  // Closes one database, or every one when `db` is nullopt. Result: true.
+  CallResult close(const std::optional<std::string>& db);
+
+ private:
+  sqlite3* find(const std::string& db) const;
+
+  mutable std::mutex mutex_;
+  std::map<std::string, sqlite3*> open_;
+};
+
+// sql.load, sql.execute, sql.select, sql.close (app windows only).
+void register_sql_service(CommandRouter& router, SqlService& sql);
+
+}  // namespace vantrel

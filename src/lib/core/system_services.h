@@ -1,0 +1,22 @@
+// path.join, shell.open and process.restart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lib/core/command_router.h"
+
+namespace vantrel {
+
+// The arguments process.restart starts the program with again (set by main).
+void set_restart_arguments(std::vector<std::string> argv);
+
+// True for the only address schemes shell.open hands to the system:
+// http, https, mailto and tel.
+bool is_openable_address(const std::string& address);
+
+std::string join_paths(const std::vector<std::string>& parts);
+
+void register_system_services(CommandRouter& router);
+
+}  // namespace vantrel

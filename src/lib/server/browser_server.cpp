@@ -1,0 +1,176 @@
+#include "lib/server/browser_server.h"
+
+#include <httplib.h>
+#include <sodium.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace vantrel {
+
+namespace {
+
+// One call waiting for its answer from the loop thread.
+struct PendingCall {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool answered = false;
+  CallResult result;
+
+  void answer(CallResult r) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (answered) return;
+      result = std::move(r);
+      answered = true;
+    }
+    done.notify_all();
+  }
+};
+
+struct LoopTask {
+  std::function<void()> run;
+};
+
+gboolean run_loop_task(gpointer data) {
+  static_cast<LoopTask*>(data)->run();
+  return G_SOURCE_REMOVE;
+}
+
+void delete_loop_task(gpointer data) { delete static_cast<LoopTask*>(data); }
+
+std::string answer_json(const json& body) {
+  return body.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void forbid(httplib::Response& res) {
+  res.status = 403;
+  res.set_content(answer_json({{"error", "Forbidden"}}), "application/json");
+}
+
+}  // namespace
+
+std::string make_access_token() {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium could not be initialised");
+  unsigned char bytes[32];
+  randombytes_buf(bytes, sizeof bytes);
+  char hex[sizeof bytes * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+  return hex;
+}
+
+struct BrowserServer::Impl {
+  BrowserServerOptions options;
+  httplib::Server server;
+  std::thread thread;
+  int port = -1;
+  std::atomic<bool> stopping{false};
+
+  explicit Impl(BrowserServerOptions o) : options(std::move(o)) {}
+
+  bool host_allowed(const httplib::Request& req) const {
+    std::string host = req.get_header_value("Host");
+    std::string suffix = ":" + std::to_string(port);
+    return host == "127.0.0.1" + suffix || host == "localhost" + suffix;
+  }
+
+  bool token_valid(const httplib::Request& req) const {
+    std::string given = req.get_header_value("X-Vantrel-Token");
+    const std::string& token = options.token;
+    return !token.empty() && given.size() == token.size() &&
+           sodium_memcmp(given.data(), token.data(), token.size()) == 0;
+  }
+
+  // Runs the call on the loop thread and waits for its answer there.
+  CallResult call(const std::string& cmd, const json& args, const std::string& label) {
+    auto pending = std::make_shared<PendingCall>();
+    const CommandRouter* router = options.router;
+    auto* task = new LoopTask{[router, pending, cmd, args, label] {
+      CallContext ctx{label, Transport::Browser};
+      router->dispatch(cmd, args, ctx, [pending](CallResult r) { pending->answer(std::move(r)); });
+    }};
+    g_main_context_invoke_full(options.loop_context, G_PRIORITY_DEFAULT, run_loop_task, task, delete_loop_task);
+
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    // A picker may keep us waiting as long as its dialog is open; only
+    // shutting down ends the wait early.
+    while (!pending->done.wait_for(lock, std::chrono::milliseconds(200), [&] { return pending->answered; })) {
+      if (stopping) return CallResult::failure("Vantrel is shutting down");
+    }
+    return pending->result;
+  }
+
+  void handle_ipc(const httplib::Request& req, httplib::Response& res) {
+    if (!token_valid(req)) return forbid(res);
+    json body = json::parse(req.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object() || !body.contains("cmd") || !body["cmd"].is_string()) {
+      res.status = 400;
+      res.set_content(answer_json({{"error", "A call is a JSON object with a text \"cmd\""}}), "application/json");
+      return;
+    }
+    json args = body.contains("args") ? body["args"] : json::object();
+    std::string label = body.contains("label") && body["label"].is_string() ? body["label"].get<std::string>() : "";
+    CallResult result = call(body["cmd"].get<std::string>(), args, label);
+    json answer = json::object();
+    if (result.ok) answer["ok"] = std::move(result.value);
+    else answer["error"] = result.error;
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(answer_json(answer), "application/json");
+  }
+
+  void handle_asset(const httplib::Request& req, httplib::Response& res) {
+    const Asset* asset = resolve_asset(options.assets, req.path);
+    if (!asset) {
+      res.status = 404;
+      return;
+    }
+    res.set_header("Content-Security-Policy", kContentSecurityPolicy);
+    res.set_header("X-Content-Type-Options", "nosniff");
+    // The page address carries the token: never hand it to other sites.
+    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("Cache-Control", "no-cache");
+    res.set_content(reinterpret_cast<const char*>(asset->data), asset->size, std::string(asset->mime));
+  }
+};
+
+BrowserServer::BrowserServer(BrowserServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
+  Impl* impl = impl_.get();
+  auto& server = impl->server;
+  // Browsers keep connections open: without a high keep-alive count and
+  // TCP_NODELAY every reused request stalls for tens of milliseconds.
+  server.set_keep_alive_max_count(1000000);
+  server.set_tcp_nodelay(true);
+  // Each open keep-alive connection holds a worker; tabs open several each.
+  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
+    if (impl->host_allowed(req)) return httplib::Server::HandlerResponse::Unhandled;
+    forbid(res);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server.Post("/ipc", [impl](const httplib::Request& req, httplib::Response& res) { impl->handle_ipc(req, res); });
+  server.Get(R"(/.*)", [impl](const httplib::Request& req, httplib::Response& res) { impl->handle_asset(req, res); });
+}
+
+BrowserServer::~BrowserServer() { stop(); }
+
+int BrowserServer::bind(int port) {
+  if (port == 0) impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  else impl_->port = impl_->server.bind_to_port("127.0.0.1", port) ? port : -1;
+  return impl_->port;
+}
+
+void BrowserServer::start() {
+  impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+}
+
+void BrowserServer::stop() {
+  impl_->stopping = true;
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+}  // namespace vantrel
