@@ -1,5 +1,7 @@
 import { createRoot } from 'react-dom/client';
 import '@common/styles.css';
-import { BridgeProbe } from '@common/BridgeProbe';
+import { App } from './App';
+import { startMainWindow } from './state/mainWindow';
 
-createRoot(document.getElementById('root')!).render(<BridgeProbe page="main" />);
+createRoot(document.getElementById('root')!).render(<App />);
+void startMainWindow();

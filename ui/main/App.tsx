@@ -1,0 +1,38 @@
+// The main window: title bar over sidebar and content, with the overlays.
+import { isNativeWindow } from '@common/host';
+import { useEffect } from 'react';
+import { NoteEditorDialog } from './editor-dialog/NoteEditorDialog';
+import { LoadingScreen } from './frame/LoadingScreen';
+import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';
+import { TitleBar } from './frame/TitleBar';
+import { useGlobalShortcuts } from './frame/useGlobalShortcuts';
+import { SearchResultsPanel } from './search/SearchResultsPanel';
+import { Sidebar } from './sidebar/Sidebar';
+import { useWorkspace } from './state/workspace';
+import { ContentArea } from './views/ContentArea';
+
+export function App() {
+  const loaded = useWorkspace((s) => s.loaded);
+  if (!loaded) return <LoadingScreen />;
+  return <MainWindow />;
+}
+
+function MainWindow() {
+  useGlobalShortcuts();
+  useEffect(() => {
+    // Smoke tests and benchmarks wait for this mark: the window is drawn.
+    document.documentElement.dataset.vantrelReady = 'true';
+  }, []);
+  return (
+    <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
+      {isNativeWindow() && <TitleBar />}
+      <div className="flex min-h-0 flex-1">
+        <Sidebar />
+        <ContentArea />
+      </div>
+      <SearchResultsPanel />
+      <QuickCreateDialog />
+      <NoteEditorDialog />
+    </div>
+  );
+}

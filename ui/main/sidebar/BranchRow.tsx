@@ -1,0 +1,107 @@
+// One branch in the sidebar: plain, in edit mode (grip, pencil, trash), or
+// with its name being edited.
+import { useSortable } from '@dnd-kit/sortable';
+import { CSS } from '@dnd-kit/utilities';
+import type { Branch } from '@store/records';
+import { GripVertical, Pencil, Trash2 } from 'lucide-react';
+import { handleSelectBranch } from '../state/navigation';
+import { startEditingBranch } from './branchActions';
+import { BranchRenameField } from './BranchRenameField';
+
+export interface BranchRowProps {
+  branch: Branch;
+  active: boolean;
+  editMode: boolean;
+  renaming: boolean;
+  resultCount: number;
+  onRequestDelete: (branch: Branch) => void;
+}
+
+export function BranchRow({ branch, active, editMode, renaming, resultCount, onRequestDelete }: BranchRowProps) {
+  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
+    id: branch.id,
+    disabled: !editMode || renaming,
+  });
+
+  return (
+    <div
+      ref={setNodeRef}
+      data-nav-id={branch.id}
+      data-testid="branch-row"
+      data-branch-name={branch.name}
+      style={{ transform: CSS.Transform.toString(transform), transition, opacity: isDragging ? 0 : 1 }}
+      onClick={() => {
+        if (!renaming) handleSelectBranch(branch);
+      }}
+      className="group relative z-10 mx-3 flex cursor-pointer items-center gap-1.5 rounded-md px-3 py-1.5 text-sm hover:bg-gray-200/60 dark:hover:bg-gray-800/60"
+    >
+      {editMode && (
+        <button
+          type="button"
+          ref={setActivatorNodeRef}
+          aria-label={`Drag ${branch.name}`}
+          data-testid="branch-grip"
+          onClick={(e) => e.stopPropagation()}
+          className="-ml-1.5 cursor-grab touch-none rounded p-0.5 text-gray-400 hover:text-gray-600 focus:outline-none focus-visible:ring-2 focus-visible:ring-blue-500 dark:hover:text-gray-200"
+          {...attributes}
+          {...listeners}
+        >
+          <GripVertical size={14} />
+        </button>
+      )}
+      {renaming ? (
+        <BranchRenameField />
+      ) : (
+        <>
+          <span
+            className={`min-w-0 flex-1 truncate ${
+              active ? 'font-semibold text-blue-600 dark:text-blue-400' : 'text-gray-700 dark:text-gray-300'
+            }`}
+          >
+            {branch.name}
+          </span>
+          {resultCount > 0 && (
+            <span className="rounded-full bg-blue-500 px-1.5 text-[10px] font-semibold leading-4 text-white">
+              {resultCount}
+            </span>
+          )}
+          {editMode && (
+            <span className="hidden items-center gap-0.5 group-hover:flex">
+              <button
+                type="button"
+                aria-label={`Rename ${branch.name}`}
+                onClick={(e) => {
+                  e.stopPropagation();
+                  startEditingBranch(branch);
+                }}
+                className="rounded p-1 text-gray-500 hover:bg-gray-300/60 dark:text-gray-400 dark:hover:bg-gray-700"
+              >
+                <Pencil size={12} />
+              </button>
+              <button
+                type="button"
+                aria-label={`Delete ${branch.name}`}
+                onClick={(e) => {
+                  e.stopPropagation();
+                  onRequestDelete(branch);
+                }}
+                className="rounded p-1 text-red-500 hover:bg-red-100 dark:hover:bg-red-900/40"
+              >
+                <Trash2 size={12} />
+              </button>
+            </span>
+          )}
+        </>
+      )}
+    </div>
+  );
+}
+
+export function BranchDragPreview({ branch }: { branch: Branch }) {
+  return (
+    <div className="flex scale-105 items-center gap-1.5 rounded-md bg-white px-3 py-1.5 text-sm text-gray-800 shadow-lg ring-2 ring-blue-500 dark:bg-gray-800 dark:text-gray-100">
+      <GripVertical size={14} className="text-gray-400" />
+      <span className="truncate">{branch.name}</span>
+    </div>
+  );
+}

@@ -1,0 +1,77 @@
+// One box that slides to whichever sidebar item is active. It is measured
+// rather than rendered inside the item so that it can move between the fixed
+// items and the scrolling branch list.
+import { motion } from 'motion/react';
+import { useCallback, useEffect, useState, type RefObject } from 'react';
+import { useWorkspace } from '../state/workspace';
+
+interface Box {
+  top: number;
+  height: number;
+  visible: boolean;
+}
+
+export interface NavHighlightProps {
+  areaRef: RefObject<HTMLElement | null>;
+  listRef: RefObject<HTMLElement | null>;
+}
+
+function measure(area: HTMLElement, list: HTMLElement | null, navId: string): Box | null {
+  const item = area.querySelector<HTMLElement>(`[data-nav-id="${CSS.escape(navId)}"]`);
+  if (!item) return null;
+  const areaRect = area.getBoundingClientRect();
+  const rect = item.getBoundingClientRect();
+  if (list && list.contains(item)) {
+    const listRect = list.getBoundingClientRect();
+    const centre = rect.top + rect.height / 2;
+    if (centre < listRect.top || centre > listRect.bottom) return null;
+  }
+  return { top: rect.top - areaRect.top, height: rect.height, visible: true };
+}
+
+export function NavHighlight({ areaRef, listRef }: NavHighlightProps) {
+  const activeNavItem = useWorkspace((s) => s.activeNavItem);
+  const branchEditMode = useWorkspace((s) => s.branchEditMode);
+  const branches = useWorkspace((s) => s.branches);
+  const sidebarWidth = useWorkspace((s) => s.sidebarWidth);
+  const [box, setBox] = useState<Box>({ top: 0, height: 0, visible: false });
+
+  const update = useCallback(() => {
+    const area = areaRef.current;
+    if (!area) return;
+    const next = measure(area, listRef.current, activeNavItem);
+    setBox((prev) => (next ? next : { ...prev, visible: false }));
+  }, [areaRef, listRef, activeNavItem]);
+
+  useEffect(() => {
+    const timer = setTimeout(update, 10);
+    return () => clearTimeout(timer);
+  }, [update, branchEditMode, branches, sidebarWidth]);
+
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | null = null;
+    const onResize = () => {
+      if (timer) clearTimeout(timer);
+      timer = setTimeout(update, 100);
+    };
+    window.addEventListener('resize', onResize);
+    const list = listRef.current;
+    list?.addEventListener('scroll', update);
+    return () => {
+      window.removeEventListener('resize', onResize);
+      list?.removeEventListener('scroll', update);
+      if (timer) clearTimeout(timer);
+    };
+  }, [update, listRef]);
+
+  return (
+    <motion.div
+      aria-hidden
+      data-testid="nav-highlight"
+      className="pointer-events-none absolute left-3 right-3 z-0 rounded-md border-l-4 border-blue-500 bg-blue-500/10 dark:bg-blue-400/15"
+      initial={false}
+      animate={{ top: box.top, height: box.height, opacity: box.visible ? 1 : 0 }}
+      transition={{ duration: 0.3, ease: 'easeInOut' }}
+    />
+  );
+}
