@@ -4,11 +4,14 @@
 // (getAllClientsByWalk) would take seconds on a large database.
 //
 // The result equals the walk's: branches in row order, each branch's leafs by
-// updated_at descending, tags by name, comments by timestamp. Every order
-// comes from SQLite's own ORDER BY (byte-wise text comparison), and grouping
-// keeps it, so no comparison is redone here.
+// updated_at descending, tags by name, comments by timestamp. The rows are
+// sorted here rather than by ORDER BY: SQLite's sorter copies every row, leaf
+// bodies included, which triples the cost of the read. compareText keeps
+// SQLite's byte-wise order, and the sorts are stable, so exact ties keep row
+// order (the walk leaves ties in no defined order).
 import { getDatabase } from './connection';
 import type { Branch, Comment, Leaf, Tag } from './records';
+import { compareText } from './textOrder';
 import { commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
 
 interface LinkedTagRow {
@@ -26,11 +29,14 @@ function pushTo<T>(groups: Map<string, T[]>, key: string, value: T): void {
 export async function getAllClients(): Promise<Branch[]> {
   const db = await getDatabase();
   const clientRows = await db.select<ClientRow>('SELECT id, name FROM clients');
-  const itemRows = await db.select<ItemRow>('SELECT * FROM items ORDER BY updated_at DESC');
+  const itemRows = await db.select<ItemRow>('SELECT * FROM items');
   const tagRows = await db.select<LinkedTagRow>(
-    'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id ORDER BY t.name',
+    'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id',
   );
-  const commentRows = await db.select<CommentRow>('SELECT * FROM comments ORDER BY timestamp ASC');
+  const commentRows = await db.select<CommentRow>('SELECT * FROM comments');
+  itemRows.sort((a, b) => compareText(b.updated_at, a.updated_at));
+  tagRows.sort((a, b) => compareText(a.name, b.name));
+  commentRows.sort((a, b) => compareText(a.timestamp, b.timestamp));
 
   const tagsByLeaf = new Map<string, Tag[]>();
   for (const row of tagRows) pushTo(tagsByLeaf, row.item_id, { id: row.id, name: row.name });
