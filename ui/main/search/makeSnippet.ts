@@ -1,0 +1,22 @@
+// An excerpt of about 200 characters around the first occurrence of the query.
+import { extractPlainText } from './extractPlainText';
+
+const MAX = 200;
+const BEFORE = 60;
+
+export function makeSnippet(text: string, query: string): string {
+  const plain = extractPlainText(text);
+  const i = query ? plain.toLowerCase().indexOf(query.toLowerCase()) : -1;
+  if (i < 0) return plain.length <= MAX ? plain : plain.slice(0, MAX) + '...';
+  let start = Math.max(0, i - BEFORE);
+  let end = Math.min(plain.length, i + query.length + (MAX - BEFORE - query.length));
+  if (start > 0) {
+    const space = plain.lastIndexOf(' ', start);
+    if (space > 0) start = space + 1;
+  }
+  if (end < plain.length) {
+    const space = plain.indexOf(' ', end);
+    if (space >= 0) end = space;
+  }
+  return (start > 0 ? '...' : '') + plain.slice(start, end) + (end < plain.length ? '...' : '');
+}
