@@ -1,0 +1,4 @@
+process.env.TZ = 'Asia/Tokyo';
+import { dashboardCases } from './dashboardCases';
+
+dashboardCases('Asia/Tokyo');
