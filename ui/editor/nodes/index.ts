@@ -8,6 +8,29 @@ import { HashtagNode } from '@lexical/hashtag';
 import { OverflowNode } from '@lexical/overflow';
 import { MarkNode } from '@lexical/mark';
 import { HorizontalRuleNode } from '@lexical/extension';
+import { TaskListNode } from './TaskListNode';
+import { ImageNode } from './ImageNode';
+import { EquationNode } from './EquationNode';
+import { WhiteboardNode } from './WhiteboardNode';
+import { StickyNode } from './StickyNode';
+import { PollNode } from './PollNode';
+import { MentionNode } from './MentionNode';
+import { EmojiNode } from './EmojiNode';
+import { KeywordNode } from './KeywordNode';
+import { AutocompleteNode } from './AutocompleteNode';
+import { SpecialTextNode } from './SpecialTextNode';
+import { TweetNode } from './TweetNode';
+import { YouTubeNode } from './YouTubeNode';
+import { FigmaNode } from './FigmaNode';
+import { CollapsibleContainerNode } from './CollapsibleContainerNode';
+import { CollapsibleTitleNode } from './CollapsibleTitleNode';
+import { CollapsibleContentNode } from './CollapsibleContentNode';
+import { LayoutContainerNode } from './LayoutContainerNode';
+import { LayoutItemNode } from './LayoutItemNode';
+import { PageBreakNode } from './PageBreakNode';
+import { DateTimeNode } from './DateTimeNode';
+import { LeafReferenceNode } from './LeafReferenceNode';
+import './nodes.css';
 
 export { editorTheme } from './theme';
 
@@ -29,4 +52,51 @@ export const EDITOR_NODES: ReadonlyArray<Klass<LexicalNode>> = [
   OverflowNode,
   MarkNode,
   HorizontalRuleNode,
+  TaskListNode,
+  ImageNode,
+  EquationNode,
+  WhiteboardNode,
+  StickyNode,
+  PollNode,
+  MentionNode,
+  EmojiNode,
+  KeywordNode,
+  AutocompleteNode,
+  SpecialTextNode,
+  TweetNode,
+  YouTubeNode,
+  FigmaNode,
+  CollapsibleContainerNode,
+  CollapsibleTitleNode,
+  CollapsibleContentNode,
+  LayoutContainerNode,
+  LayoutItemNode,
+  PageBreakNode,
+  DateTimeNode,
+  LeafReferenceNode,
 ];
+
+export * from './TaskListNode';
+export * from './ImageNode';
+export * from './EquationNode';
+export * from './WhiteboardNode';
+export * from './StickyNode';
+export * from './PollNode';
+export * from './MentionNode';
+export * from './EmojiNode';
+export * from './KeywordNode';
+export * from './AutocompleteNode';
+export * from './SpecialTextNode';
+export * from './TweetNode';
+export * from './YouTubeNode';
+export * from './FigmaNode';
+export * from './CollapsibleContainerNode';
+export * from './CollapsibleTitleNode';
+export * from './CollapsibleContentNode';
+export * from './LayoutContainerNode';
+export * from './LayoutItemNode';
+export * from './PageBreakNode';
+export * from './DateTimeNode';
+export * from './LeafReferenceNode';
+export * from './leafReferenceText';
+export { VOTER_NAME } from './pollVoter';
