@@ -1,0 +1,93 @@
+#include "lib/gui/smoke_hooks.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "lib/gui/bridge_benchmark.h"
+
+namespace vantrel::gui {
+namespace {
+
+struct ReadinessProbe {
+  GtkWindowManager& windows;
+  const CommandRouter& router;
+  bool print_ready = false;
+  std::string open_item;
+  long bench_calls = 0;
+  std::set<std::string> ready;
+  std::set<std::string> asking;
+  bool main_seen = false;
+};
+
+struct Question {
+  ReadinessProbe* probe;
+  std::string label;
+};
+
+void on_main_ready(ReadinessProbe& probe) {
+  if (!probe.open_item.empty()) {
+    const std::string item = probe.open_item;
+    probe.router.dispatch("open_note_window", json{{"itemId", item}, {"itemTitle", "Smoke Leaf"}},
+                          CallContext{"main", Transport::Native}, [item](CallResult result) {
+                            if (result.ok) std::printf("open_note_window %s: ok\n", item.c_str());
+                            else std::printf("open_note_window %s: %s\n", item.c_str(), result.error.c_str());
+                            std::fflush(stdout);
+                          });
+  }
+  if (probe.bench_calls > 0) {
+    if (AppWindow* main = probe.windows.find("main")) run_bridge_benchmark(probe.windows, *main, probe.bench_calls);
+  }
+}
+
+void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Question> question(static_cast<Question*>(data));
+  ReadinessProbe& probe = *question->probe;
+  probe.asking.erase(question->label);
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+  const bool is_ready = value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value);
+  if (value) g_object_unref(value);
+  if (!is_ready || !probe.ready.insert(question->label).second) return;
+  if (probe.print_ready) {
+    std::printf("page ready: %s\n", question->label.c_str());
+    std::fflush(stdout);
+  }
+  if (question->label == "main" && !probe.main_seen) {
+    probe.main_seen = true;
+    on_main_ready(probe);
+  }
+}
+
+gboolean poll(gpointer data) {
+  auto* probe = static_cast<ReadinessProbe*>(data);
+  for (const std::string& label : probe->windows.labels()) {
+    if (probe->ready.count(label) || probe->asking.count(label)) continue;
+    AppWindow* window = probe->windows.find(label);
+    probe->asking.insert(label);
+    webkit_web_view_evaluate_javascript(window->view(), "document.documentElement.dataset.vantrelReady === 'true'",
+                                        -1, nullptr, nullptr, nullptr, on_answer, new Question{probe, label});
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router) {
+  const char* smoke = std::getenv("VANTREL_SMOKE");
+  const char* open_item = std::getenv("VANTREL_SMOKE_OPEN");
+  const char* bench = std::getenv("VANTREL_BENCH");
+  const bool print_ready = smoke && std::string(smoke) == "1";
+  const long bench_calls = bench ? std::strtol(bench, nullptr, 10) : 0;
+  if (!print_ready && !(open_item && *open_item) && bench_calls <= 0) return;
+  // Lives as long as the process: the hooks run until the loop ends.
+  auto* probe = new ReadinessProbe{windows, router};
+  probe->print_ready = print_ready;
+  probe->open_item = open_item ? open_item : "";
+  probe->bench_calls = bench_calls;
+  g_timeout_add(100, poll, probe);
+}
+
+}  // namespace vantrel::gui

@@ -1,0 +1,20 @@
+// Hooks for the smoke test and the bridge benchmark, driven by environment
+// variables; without them nothing is installed.
+//
+//   VANTREL_SMOKE=1           print "page ready: <label>" once per window whose
+//                             page has set data-vantrel-ready="true"
+//   VANTREL_SMOKE_OPEN=<id>   once the main page is ready, run open_note_window
+//                             for that leaf id as the main window would
+//   VANTREL_BENCH=<calls>     once the main page is ready, time <calls>
+//                             sequential bridge calls, print the figures and
+//                             close every window
+#pragma once
+
+#include "lib/core/command_router.h"
+#include "lib/gui/gtk_window_manager.h"
+
+namespace vantrel::gui {
+
+void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router);
+
+}  // namespace vantrel::gui
