@@ -100,3 +100,7 @@ export * from './DateTimeNode';
 export * from './LeafReferenceNode';
 export * from './leafReferenceText';
 export { VOTER_NAME } from './pollVoter';
+
+// The HTML settings belong with the nodes: every editor that registers them
+// passes both to the framework.
+export { EDITOR_HTML_CONFIG } from '../document/html';

@@ -1,0 +1,168 @@
+import {
+  $createParagraphNode,
+  $createTextNode,
+  $getRoot,
+  $isDecoratorNode,
+  $isElementNode,
+  $isTextNode,
+  type LexicalEditor,
+  type LexicalNode,
+  type SerializedEditorState,
+} from 'lexical';
+import { ALWAYS_TEXT_FORMAT, CATALOGUE } from './catalogue';
+import { $nodesFromHtml } from './html';
+import { $applyStructuralRules } from './structure';
+
+type Json = Record<string, unknown>;
+
+const isObject = (v: unknown): v is Json => !!v && typeof v === 'object' && !Array.isArray(v);
+
+/**
+ * How a stored body was shown:
+ * - "document": it is a document of the catalogue and is shown as stored;
+ * - "converted": it was empty, plain text or HTML and was converted, so the
+ *   editor's echo differs from it and is stored at the next save;
+ * - "unreadable": it is JSON but no document the editor knows (an unknown
+ *   node type, a broken tree). Its text is shown as plain paragraphs so that
+ *   nothing turns into garbage; the host must not store the echo of this
+ *   view, only a document the user has really edited.
+ */
+export type BodyKind = 'document' | 'converted' | 'unreadable';
+
+/**
+ * The body read as a document of the catalogue, with the keys the short
+ * stored form leaves out filled with their defaults; null when the text is
+ * no such document.
+ */
+export function readDocumentJson(value: unknown): SerializedEditorState | null {
+  if (!isObject(value) || !isObject(value.root) || value.root.type !== 'root') return null;
+  const root = fillNode(value.root);
+  return root ? ({ root } as unknown as SerializedEditorState) : null;
+}
+
+function fillNode(node: Json): Json | null {
+  const type = node.type;
+  if (typeof type !== 'string') return null;
+  const spec = CATALOGUE[type];
+  if (!spec) return null;
+  const out: Json = { ...node };
+  if (out.version === undefined) out.version = 1;
+  if (spec.kind === 'element') {
+    const children = node.children ?? [];
+    if (!Array.isArray(children)) return null;
+    const filled: Json[] = [];
+    for (const child of children) {
+      const c = isObject(child) ? fillNode(child) : null;
+      if (!c) return null;
+      filled.push(c);
+    }
+    out.children = filled;
+    if (out.direction === undefined) out.direction = null;
+    if (out.format === undefined) out.format = '';
+    if (out.indent === undefined) out.indent = 0;
+    if (ALWAYS_TEXT_FORMAT.has(type)) {
+      if (out.textFormat === undefined) out.textFormat = 0;
+      if (out.textStyle === undefined) out.textStyle = '';
+    }
+  } else if (spec.kind === 'text') {
+    if (typeof node.text !== 'string') return null;
+    if (out.detail === undefined) out.detail = 0;
+    if (out.format === undefined) out.format = 0;
+    if (out.mode === undefined) out.mode = 'normal';
+    if (out.style === undefined) out.style = '';
+  } else if (spec.kind === 'block-decorator') {
+    if (out.format === undefined) out.format = '';
+  }
+  if (type === 'listitem' && out.value === undefined) out.value = 1;
+  if ((type === 'list' || type === 'task-list') && out.start === undefined) out.start = 1;
+  if (type === 'list' && out.listType === undefined) out.listType = out.tag === 'ol' ? 'number' : 'bullet';
+  return out;
+}
+
+function parseJson(text: string): { ok: true; value: unknown } | { ok: false } {
+  try {
+    return { ok: true, value: JSON.parse(text) };
+  } catch {
+    return { ok: false };
+  }
+}
+
+/**
+ * Shows a stored body in the editor by the reading rules and says which
+ * rule applied. The content is replaced at once (a discrete update), the
+ * structural rules are applied, and the editor's update listeners see the
+ * change as usual; `tag` goes with that update.
+ */
+export function loadDocument(editor: LexicalEditor, text: string, tag?: string): BodyKind {
+  const parsed = parseJson(text);
+  if (parsed.ok && isObject(parsed.value)) {
+    const json = readDocumentJson(parsed.value);
+    if (json) {
+      try {
+        const state = editor.parseEditorState(json, () => $applyStructuralRules());
+        editor.setEditorState(state, tag ? { tag } : undefined);
+        return 'document';
+      } catch {
+        // The tree names only known types but does not fit together.
+      }
+    }
+    editor.update(() => $showUnreadableBody(parsed.value), { discrete: true, tag });
+    return 'unreadable';
+  }
+  if (parsed.ok && Array.isArray(parsed.value)) {
+    editor.update(() => $showUnreadableBody(parsed.value), { discrete: true, tag });
+    return 'unreadable';
+  }
+  editor.update(() => $importLegacyBody(editor, text), { discrete: true, tag });
+  return 'converted';
+}
+
+/** The JSON laid out one value per line, each line a paragraph. */
+export function $showUnreadableBody(value: unknown): void {
+  const root = $getRoot();
+  root.clear();
+  for (const line of JSON.stringify(value, null, 2).split('\n')) {
+    const paragraph = $createParagraphNode();
+    if (line) paragraph.append($createTextNode(line));
+    root.append(paragraph);
+  }
+}
+
+const isInlineNode = (node: LexicalNode) =>
+  $isTextNode(node) || ($isElementNode(node) && node.isInline()) || ($isDecoratorNode(node) && node.isInline()) ||
+  node.getType() === 'linebreak';
+
+/** Reading an empty, plain-text or HTML body: the HTML rule. */
+export function $importLegacyBody(editor: LexicalEditor, text: string): void {
+  const root = $getRoot();
+  let nodes: LexicalNode[];
+  try {
+    nodes = text.trim() === '' ? [] : $nodesFromHtml(editor, text);
+  } catch (error) {
+    console.error('Failed to import HTML', error);
+    root.clear();
+    root.append($createParagraphNode());
+    return;
+  }
+  root.clear();
+  let pending: ReturnType<typeof $createParagraphNode> | null = null;
+  for (const node of nodes) {
+    if ($isTextNode(node)) {
+      pending = null;
+      if (node.getTextContent().trim() === '') continue;
+      root.append($createParagraphNode().append(node));
+    } else if (isInlineNode(node)) {
+      // Other inline pieces at the top keep together in one paragraph.
+      if (!pending) {
+        pending = $createParagraphNode();
+        root.append(pending);
+      }
+      pending.append(node);
+    } else {
+      pending = null;
+      root.append(node);
+    }
+  }
+  if (root.getChildrenSize() === 0) root.append($createParagraphNode());
+  $applyStructuralRules();
+}
