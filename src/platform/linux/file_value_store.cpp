@@ -196,57 +196,13 @@ std::optional<StoredValue> decode(const Document& entry) {
   return out;
 }
 
-class FileValueStore;
-
-class FileValueKey : public ValueKey {
+// The store file and its lock file; copied into every opened key so that a key
+// stays usable after the store object that opened it is gone.
+class StoreFile {
  public:
-  explicit FileValueKey(const FileValueStore& store) : store_(store) {}
-  std::optional<StoredValue> get(const std::string& name) override;
-  std::string set(const std::string& name, const StoredValue& value) override;
-
- private:
-  const FileValueStore& store_;
-};
-
-class FileValueStore : public ValueStore {
- public:
-  explicit FileValueStore(fs::path file) : file_(std::move(file)) {
+  explicit StoreFile(fs::path file) : file_(std::move(file)) {
     lock_file_ = file_;
     lock_file_ += ".lock";
-  }
-
-  std::unique_ptr<ValueKey> open(std::string* error) override {
-    if (error) error->clear();
-    struct stat info {};
-    if (::stat(file_.c_str(), &info) != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) return nullptr;
-      if (error) *error = errno_text(errno);
-      return nullptr;
-    }
-    LockHolder lock(lock_file_, nullptr);
-    LoadedDocument doc = load();
-    if (!doc.exists && doc.blocked.empty()) return nullptr;  // it was damaged and is set aside now
-    return std::make_unique<FileValueKey>(*this);
-  }
-
-  std::unique_ptr<ValueKey> create(std::string* error) override {
-    if (error) error->clear();
-    std::string problem = ensure_folder();
-    if (problem.empty()) {
-      LockHolder lock(lock_file_, &problem);
-      if (lock.held()) {
-        LoadedDocument doc = load();
-        if (!doc.blocked.empty())
-          problem = doc.blocked;
-        else if (!doc.exists)
-          problem = replace_atomically(file_, Document::object().dump(2) + "\n");
-      }
-    }
-    if (!problem.empty()) {
-      if (error) *error = problem;
-      return nullptr;
-    }
-    return std::make_unique<FileValueKey>(*this);
   }
 
   std::optional<StoredValue> read_value(const std::string& name) const {
@@ -276,7 +232,9 @@ class FileValueStore : public ValueStore {
     return replace_atomically(file_, text);
   }
 
- private:
+  const fs::path& file() const { return file_; }
+  const fs::path& lock_file() const { return lock_file_; }
+
   std::string ensure_folder() const {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
@@ -311,6 +269,7 @@ class FileValueStore : public ValueStore {
     return out;
   }
 
+ private:
   void set_aside(const std::string& problem, LoadedDocument& out) const {
     std::string stamp = utc_stamp();
     fs::path aside = file_;
@@ -334,11 +293,59 @@ class FileValueStore : public ValueStore {
   fs::path lock_file_;
 };
 
-std::optional<StoredValue> FileValueKey::get(const std::string& name) { return store_.read_value(name); }
+class FileValueKey : public ValueKey {
+ public:
+  explicit FileValueKey(StoreFile file) : file_(std::move(file)) {}
+  std::optional<StoredValue> get(const std::string& name) override { return file_.read_value(name); }
+  std::string set(const std::string& name, const StoredValue& value) override {
+    return file_.write_value(name, value);
+  }
 
-std::string FileValueKey::set(const std::string& name, const StoredValue& value) {
-  return store_.write_value(name, value);
-}
+ private:
+  StoreFile file_;
+};
+
+class FileValueStore : public ValueStore {
+ public:
+  explicit FileValueStore(fs::path file) : file_(std::move(file)) {}
+
+  std::unique_ptr<ValueKey> open(std::string* error) override {
+    if (error) error->clear();
+    struct stat info {};
+    if (::stat(file_.file().c_str(), &info) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+      if (error) *error = errno_text(errno);
+      return nullptr;
+    }
+    LockHolder lock(file_.lock_file(), nullptr);
+    LoadedDocument doc = file_.load();
+    if (!doc.exists && doc.blocked.empty()) return nullptr;  // it was damaged and is set aside now
+    return std::make_unique<FileValueKey>(file_);
+  }
+
+  std::unique_ptr<ValueKey> create(std::string* error) override {
+    if (error) error->clear();
+    std::string problem = file_.ensure_folder();
+    if (problem.empty()) {
+      LockHolder lock(file_.lock_file(), &problem);
+      if (lock.held()) {
+        LoadedDocument doc = file_.load();
+        if (!doc.blocked.empty())
+          problem = doc.blocked;
+        else if (!doc.exists)
+          problem = replace_atomically(file_.file(), Document::object().dump(2) + "\n");
+      }
+    }
+    if (!problem.empty()) {
+      if (error) *error = problem;
+      return nullptr;
+    }
+    return std::make_unique<FileValueKey>(file_);
+  }
+
+ private:
+  StoreFile file_;
+};
 
 }  // namespace
 
