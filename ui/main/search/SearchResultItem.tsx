@@ -1,0 +1,71 @@
+// One search result: type pill, title, excerpts of notes and comments, footer.
+import { CalendarDays, FileText, MessageSquare, Tag as TagIcon } from 'lucide-react';
+import type { LeafType } from '@store/records';
+import { contrastColor, findLeafType } from '@common/colors';
+import { shortDateNoPad } from '@common/calendar/dateFormats';
+import type { SearchResult } from './searchLeafs';
+import { makeSnippet } from './makeSnippet';
+import { Highlight } from './Highlight';
+import { priorityText, statusText } from './resultText';
+
+interface SearchResultItemProps {
+  result: SearchResult;
+  textQuery: string;
+  leafTypes: readonly LeafType[];
+  onOpen: (result: SearchResult) => void;
+}
+
+export function SearchResultItem({ result, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
+  const { item, matchedFields } = result;
+  const type = findLeafType(leafTypes, item.typeId);
+  return (
+    <button
+      type="button"
+      data-testid="search-result"
+      data-leaf-id={item.id}
+      className="block w-full rounded-lg border border-gray-200 bg-white p-3 text-left hover:border-blue-400 hover:shadow-md dark:border-gray-700 dark:bg-gray-800 dark:hover:border-blue-500"
+      onClick={() => onOpen(result)}
+    >
+      <div className="flex items-center gap-2">
+        {type && (
+          <span className="shrink-0 rounded-full px-2 py-0.5 text-[11px] font-medium" style={{ backgroundColor: type.color, color: contrastColor(type.color) }}>
+            {type.name}
+          </span>
+        )}
+        <span className="truncate text-sm font-medium text-gray-900 dark:text-gray-100">
+          <Highlight text={item.title} query={textQuery} />
+        </span>
+      </div>
+      {matchedFields.notes && (
+        <div className="mt-1.5 flex gap-1.5 text-xs text-gray-600 dark:text-gray-300">
+          <FileText size={12} className="mt-0.5 shrink-0" />
+          <span className="break-words">
+            <Highlight text={makeSnippet(item.notes, textQuery)} query={textQuery} />
+          </span>
+        </div>
+      )}
+      {matchedFields.comments?.slice(0, 2).map((comment, i) => (
+        <div key={i} className="mt-1.5 flex gap-1.5 text-xs text-gray-600 dark:text-gray-300">
+          <MessageSquare size={12} className="mt-0.5 shrink-0" />
+          <span className="break-words">
+            <Highlight text={makeSnippet(comment, textQuery)} query={textQuery} />
+          </span>
+        </div>
+      ))}
+      <div className="mt-2 flex flex-wrap items-center gap-x-3 gap-y-1 text-[11px] text-gray-500 dark:text-gray-400">
+        <span className="flex items-center gap-1">
+          <CalendarDays size={11} />
+          {shortDateNoPad(item.createdAt)}
+        </span>
+        {item.tags.length > 0 && (
+          <span className="flex items-center gap-1">
+            <TagIcon size={11} />
+            {item.tags.map((t) => t.name).join(', ')}
+          </span>
+        )}
+        <span>{statusText(item.status)}</span>
+        {item.priority !== 'none' && <span>{priorityText(item.priority)}</span>}
+      </div>
+    </button>
+  );
+}

@@ -1,0 +1,35 @@
+// The search of the current query, computed once per change of its inputs
+// and shared by the results panel and the sidebar's counts.
+import { useMemo } from 'react';
+import type { Branch, LeafType } from '@store/records';
+import { useWorkspace } from '../state/workspace';
+import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
+import { countByBranch, searchLeafs, type SearchResult } from './searchLeafs';
+
+export interface SearchRun {
+  query: ParsedQuery;
+  results: SearchResult[];
+}
+
+const EMPTY: SearchRun = { query: parseSearchQuery(''), results: [] };
+
+let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafType[]; run: SearchRun } | null = null;
+
+/** A blank query gives no results. The same inputs give the same (cached) run. */
+export function runSearch(text: string, branches: readonly Branch[], leafTypes: readonly LeafType[]): SearchRun {
+  if (!text.trim()) return EMPTY;
+  if (last && last.text === text && last.branches === branches && last.leafTypes === leafTypes) return last.run;
+  const query = parseSearchQuery(text);
+  const run = { query, results: searchLeafs(branches, query, leafTypes) };
+  last = { text, branches, leafTypes, run };
+  return run;
+}
+
+export function useSearchRun(): SearchRun {
+  const text = useWorkspace((s) => s.searchQuery);
+  const branches = useWorkspace((s) => s.branches);
+  const leafTypes = useWorkspace((s) => s.leafTypes);
+  return useMemo(() => runSearch(text, branches, leafTypes), [text, branches, leafTypes]);
+}
+
+export { countByBranch };
