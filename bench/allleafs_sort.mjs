@@ -1,0 +1,109 @@
+#!/usr/bin/env node
+// Time to redraw the All Leafs table after a click on a column header, with
+// the 10,000-leaf benchmark database. Goal: under 100 ms.
+//
+// Usage: node bench/allleafs_sort.mjs [--runs N] [--leafs N]
+//   VANTREL_BIN   host binary (default build/src/vantrel)
+//   CHROMIUM_BIN  browser (default /usr/bin/chromium)
+//
+// For each click two figures are taken inside the page:
+//   redraw: click handler start -> new rows in the document, style and layout done
+//   frame:  click -> the next animation frame after that (what the user sees)
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const RUNS = opt('runs', 20);
+const LEAFS = opt('leafs', 10000);
+
+const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
+const documents = path.join(home, 'Documents');
+mkdirSync(documents, { recursive: true });
+const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), path.join(documents, 'Vantrels'), '--leafs', String(LEAFS)], {
+  stdio: 'inherit',
+});
+if (gen.status !== 0) throw new Error('benchmark data generation failed');
+
+const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
+const host = spawn(bin, ['--browser', '--no-open'], {
+  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
+  stdio: ['ignore', 'pipe', 'inherit'],
+});
+const url = await new Promise((resolve, reject) => {
+  let out = '';
+  host.stdout.on('data', (d) => {
+    out += d;
+    const m = /Vantrel is running at (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
+});
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const loadStart = Date.now();
+  await page.goto(url);
+  await page.locator('[role="row"][data-leaf-id]').first().waitFor({ timeout: 120_000 });
+  const firstView = Date.now() - loadStart;
+  await page.getByText('All Leafs', { exact: true }).first().click();
+  await page.getByRole('heading', { name: 'All Leafs' }).waitFor();
+  const count = await page.evaluate(() => document.querySelector('[role="table"]')?.getAttribute('aria-rowcount'));
+
+  const fields = ['Title', 'Branch', 'Type', 'Priority', 'Status', 'Updated'];
+  const redraw = [];
+  const frame = [];
+  for (let i = 0; i < RUNS; i++) {
+    const label = fields[i % fields.length];
+    const t = await page.evaluate(
+      (label) =>
+        new Promise((resolve) => {
+          const button = Array.from(document.querySelectorAll('[role="columnheader"] button')).find(
+            (b) => b.textContent.trim() === label,
+          );
+          const header = button.closest('[role="columnheader"]');
+          const before = header.getAttribute('aria-sort');
+          const start = performance.now();
+          button.click();
+          // React renders a click's update before returning to the event loop; wait for it if not.
+          const settled = () => {
+            if (header.getAttribute('aria-sort') === before) return void queueMicrotask(settled);
+            document.body.offsetHeight; // style and layout of the new rows
+            const drawn = performance.now();
+            requestAnimationFrame(() => resolve({ redraw: drawn - start, frame: performance.now() - start }));
+          };
+          settled();
+        }),
+      label,
+    );
+    redraw.push(t.redraw);
+    frame.push(t.frame);
+    await page.waitForTimeout(50);
+  }
+  const stats = (xs) => {
+    const s = [...xs].sort((a, b) => a - b);
+    const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
+    return `median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms`;
+  };
+  console.log(`rows in All Leafs: ${count}`);
+  console.log(`page load to first branch view: ${firstView} ms`);
+  console.log(`sort click -> rows redrawn and laid out (${RUNS} clicks): ${stats(redraw)}`);
+  console.log(`sort click -> next animation frame (${RUNS} clicks): ${stats(frame)}`);
+} finally {
+  await browser.close();
+  host.kill('SIGTERM');
+  rmSync(home, { recursive: true, force: true });
+}
