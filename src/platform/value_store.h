@@ -24,7 +24,9 @@ struct StoredValue {
   std::vector<uint8_t> bytes;  // for every other type
 };
 
-// One opened key. Reads and writes act on the persistent store at once.
+// One opened key. Reads and writes act on the persistent store at once; a key
+// stays usable after the ValueStore that opened it is gone (like a registry
+// handle), and dropping it closes it.
 class ValueKey {
  public:
   virtual ~ValueKey() = default;
@@ -38,14 +40,17 @@ class ValueKey {
 class ValueStore {
  public:
   virtual ~ValueStore() = default;
-  // Open for reading; nullopt-like null when the key does not exist.
-  // `error` receives the reason when opening failed for another cause.
+  // Open an existing key; null when it does not exist (nothing is created,
+  // `error` left empty) or when opening failed for another cause (`error`
+  // receives the reason).
   virtual std::unique_ptr<ValueKey> open(std::string* error) = 0;
-  // Create (or open) with full access.
+  // Create the key, or open it when it exists; null with `error` set on failure.
   virtual std::unique_ptr<ValueKey> create(std::string* error) = 0;
 };
 
-// The store for this platform (on Linux: $XDG_CONFIG_HOME/Vantrel/...).
+// The store for this platform (on Linux: $XDG_CONFIG_HOME/Vantrel/registry.json,
+// see platform/linux/file_value_store.h). The location is taken from the
+// environment when the store is made.
 std::unique_ptr<ValueStore> make_default_value_store();
 
 // Typed reads with registry semantics: a value of another type reads as absent.
