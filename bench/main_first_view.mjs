@@ -1,0 +1,90 @@
+#!/usr/bin/env node
+// Time from page load to the first branch view drawn, with the 10,000-leaf
+// benchmark database. Goal: under 1.5 s.
+//
+// Usage: node bench/main_first_view.mjs [--runs N] [--leafs N]
+//   VANTREL_BIN   host binary (default build/src/vantrel)
+//   CHROMIUM_BIN  browser (default /usr/bin/chromium)
+//
+// Each run opens the main window in a fresh tab and takes, inside the page,
+// the time from navigation start to the first frame after the branch view's
+// first row is in the document; the start-up phases come from the console.
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const RUNS = opt('runs', 7);
+const LEAFS = opt('leafs', 10000);
+
+const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
+const documents = path.join(home, 'Documents');
+const storage = path.join(documents, 'Vantrels');
+mkdirSync(documents, { recursive: true });
+const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(LEAFS)], { stdio: 'inherit' });
+if (gen.status !== 0) throw new Error('benchmark data generation failed');
+
+const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
+const host = spawn(bin, ['--browser', '--no-open'], {
+  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
+  stdio: ['ignore', 'pipe', 'inherit'],
+});
+const url = await new Promise((resolve, reject) => {
+  let out = '';
+  host.stdout.on('data', (d) => {
+    out += d;
+    const m = /Vantrel is running at (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
+});
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+// Marks the first frame in which a leaf row of the branch view exists.
+const WATCH = `
+  (() => {
+    const check = () => {
+      if (document.querySelector('[role="row"][data-leaf-id]')) {
+        requestAnimationFrame(() => { window.__firstView = performance.now(); });
+        return;
+      }
+      requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  })();
+`;
+
+try {
+  const times = [];
+  for (let i = 0; i < RUNS; i++) {
+    const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await page.addInitScript(WATCH);
+    await page.goto(url);
+    await page.waitForFunction(() => window.__firstView !== undefined, null, { timeout: 120_000 });
+    const ms = await page.evaluate(() => window.__firstView);
+    const rows = await page.$$eval('[role="row"][data-leaf-id]', (r) => r.length);
+    const branch = await page.locator('main h1').first().textContent();
+    times.push(ms);
+    console.log(`run ${i + 1}: ${ms.toFixed(0)} ms (branch "${branch}", ${rows} rows drawn)`);
+    await page.close();
+  }
+  const s = [...times].sort((a, b) => a - b);
+  console.log(`page load to first branch view (${RUNS} loads, ${LEAFS} leafs): median ${s[Math.floor(s.length / 2)].toFixed(0)} ms, min ${s[0].toFixed(0)} ms, max ${s[s.length - 1].toFixed(0)} ms`);
+} finally {
+  await browser.close();
+  host.kill('SIGTERM');
+  rmSync(home, { recursive: true, force: true });
+}
