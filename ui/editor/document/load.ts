@@ -5,13 +5,14 @@ import {
   $isDecoratorNode,
   $isElementNode,
   $isTextNode,
+  type EditorState,
   type LexicalEditor,
   type LexicalNode,
   type SerializedEditorState,
 } from 'lexical';
 import { ALWAYS_TEXT_FORMAT, CATALOGUE } from './catalogue';
 import { $nodesFromHtml } from './html';
-import { $applyStructuralRules } from './structure';
+import { $applyStructuralRules, $needsStructuralRepair } from './structure';
 
 type Json = Record<string, unknown>;
 
@@ -97,24 +98,32 @@ export function loadDocument(editor: LexicalEditor, text: string, tag?: string):
   const parsed = parseJson(text);
   if (parsed.ok && isObject(parsed.value)) {
     const json = readDocumentJson(parsed.value);
-    if (json) {
-      try {
-        const state = editor.parseEditorState(json, () => $applyStructuralRules());
-        editor.setEditorState(state, tag ? { tag } : undefined);
-        return 'document';
-      } catch {
-        // The tree names only known types but does not fit together.
-      }
-    }
-    editor.update(() => $showUnreadableBody(parsed.value), { discrete: true, tag });
-    return 'unreadable';
+    if (json && $setStoredDocument(editor, json, tag)) return 'document';
   }
-  if (parsed.ok && Array.isArray(parsed.value)) {
+  if (parsed.ok && parsed.value !== null && typeof parsed.value === 'object') {
     editor.update(() => $showUnreadableBody(parsed.value), { discrete: true, tag });
     return 'unreadable';
   }
   editor.update(() => $importLegacyBody(editor, text), { discrete: true, tag });
   return 'converted';
+}
+
+function $setStoredDocument(editor: LexicalEditor, json: SerializedEditorState, tag?: string): boolean {
+  let state: EditorState;
+  try {
+    state = editor.parseEditorState(json);
+  } catch {
+    // Every type is known but the tree does not fit together.
+    return false;
+  }
+  editor.setEditorState(state, tag ? { tag } : undefined);
+  // Repairs run as an update of their own and only when needed: an update
+  // touches only the nodes it changes, so the framework's transforms do not
+  // reshape the rest of the stored tree.
+  if (state.read($needsStructuralRepair)) {
+    editor.update(() => $applyStructuralRules(), { discrete: true, tag });
+  }
+  return true;
 }
 
 /** The JSON laid out one value per line, each line a paragraph. */

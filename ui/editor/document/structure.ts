@@ -9,98 +9,124 @@ import {
 import { $dfs, mergeRegister } from '@lexical/utils';
 import { $isTableCellNode, $isTableRowNode, TableNode } from '@lexical/table';
 import { $isOverflowNode, OverflowNode } from '@lexical/overflow';
-import {
-  $isCollapsibleContainerNode,
-  CollapsibleContainerNode,
-} from '../nodes/CollapsibleContainerNode';
+import { $isCollapsibleContainerNode, CollapsibleContainerNode } from '../nodes/CollapsibleContainerNode';
 import { $isCollapsibleTitleNode, CollapsibleTitleNode } from '../nodes/CollapsibleTitleNode';
 import { $isCollapsibleContentNode, CollapsibleContentNode } from '../nodes/CollapsibleContentNode';
 import { $isLayoutContainerNode, LayoutContainerNode } from '../nodes/LayoutContainerNode';
 import { $isLayoutItemNode, LayoutItemNode } from '../nodes/LayoutItemNode';
 import { columnCount, fillColumnWidths } from './columns';
 
-// The shapes the editor keeps its document in. Each rule repairs one node and
-// says whether it changed anything; the same rules run as node transforms
-// after every edit and as one pass over a freshly loaded document.
+// The shapes the editor keeps its document in. Each rule says whether a node
+// needs repair and repairs it; the rules run as node transforms after every
+// edit and as one pass over a freshly loaded document.
+
+type Rule<T extends ElementNode> = {
+  klass: new (...args: never[]) => T;
+  is: (node: LexicalNode) => node is T;
+  needs: (node: T) => boolean;
+  fix: (node: T) => void;
+};
 
 function $unwrap(node: ElementNode): void {
   for (const child of node.getChildren()) node.insertBefore(child);
   node.remove();
 }
 
-function $collapsibleContentRule(node: CollapsibleContentNode): boolean {
-  if ($isCollapsibleContainerNode(node.getParent())) return false;
-  $unwrap(node);
-  return true;
+function $tableColumns(node: TableNode): number {
+  return columnCount(
+    node
+      .getChildren()
+      .filter($isTableRowNode)
+      .map((row) => row.getChildren().filter($isTableCellNode).map((cell) => cell.getColSpan())),
+  );
 }
 
-function $collapsibleTitleRule(node: CollapsibleTitleNode): boolean {
-  if ($isCollapsibleContainerNode(node.getParent())) return false;
-  if (node.isEmpty()) {
-    node.remove();
-  } else {
-    const paragraph = $createParagraphNode();
-    paragraph.append(...node.getChildren());
-    node.replace(paragraph);
-  }
-  return true;
+const outside = (node: ElementNode, isParent: (n: LexicalNode | null) => boolean) => !isParent(node.getParent());
+
+const rule = <T extends ElementNode>(r: Rule<T>) => r as unknown as Rule<ElementNode>;
+
+const RULES: Rule<ElementNode>[] = [
+  rule<CollapsibleContentNode>({
+    klass: CollapsibleContentNode,
+    is: $isCollapsibleContentNode,
+    needs: (node) => outside(node, $isCollapsibleContainerNode),
+    fix: $unwrap,
+  }),
+  rule<CollapsibleTitleNode>({
+    klass: CollapsibleTitleNode,
+    is: $isCollapsibleTitleNode,
+    needs: (node) => outside(node, $isCollapsibleContainerNode),
+    fix: (node) => {
+      if (node.isEmpty()) {
+        node.remove();
+        return;
+      }
+      const paragraph = $createParagraphNode();
+      paragraph.append(...node.getChildren());
+      node.replace(paragraph);
+    },
+  }),
+  rule<CollapsibleContainerNode>({
+    klass: CollapsibleContainerNode,
+    is: $isCollapsibleContainerNode,
+    needs: (node) => {
+      const children = node.getChildren();
+      return !(
+        children.length === 2 &&
+        $isCollapsibleTitleNode(children[0]) &&
+        $isCollapsibleContentNode(children[1])
+      );
+    },
+    fix: $unwrap,
+  }),
+  rule<LayoutItemNode>({
+    klass: LayoutItemNode,
+    is: $isLayoutItemNode,
+    needs: (node) => outside(node, $isLayoutContainerNode) || node.isEmpty(),
+    fix: (node) => {
+      if (!$isLayoutContainerNode(node.getParent())) $unwrap(node);
+      else node.append($createParagraphNode());
+    },
+  }),
+  rule<LayoutContainerNode>({
+    klass: LayoutContainerNode,
+    is: $isLayoutContainerNode,
+    needs: (node) => !node.getChildren().every($isLayoutItemNode),
+    fix: $unwrap,
+  }),
+  rule<TableNode>({
+    klass: TableNode,
+    is: (node): node is TableNode => node instanceof TableNode,
+    needs: (node) => node.getColWidths()?.length !== $tableColumns(node),
+    fix: (node) => {
+      node.setColWidths(fillColumnWidths(node.getColWidths(), $tableColumns(node)));
+    },
+  }),
+  rule<OverflowNode>({
+    klass: OverflowNode,
+    is: $isOverflowNode,
+    needs: (node) => node.isEmpty(),
+    fix: (node) => node.remove(),
+  }),
+];
+
+function ruleFor(node: LexicalNode): Rule<ElementNode> | undefined {
+  return RULES.find((rule) => rule.is(node));
 }
 
-function $collapsibleContainerRule(node: CollapsibleContainerNode): boolean {
-  const children = node.getChildren();
-  if (children.length === 2 && $isCollapsibleTitleNode(children[0]) && $isCollapsibleContentNode(children[1])) {
-    return false;
-  }
-  $unwrap(node);
-  return true;
-}
-
-function $layoutItemRule(node: LayoutItemNode): boolean {
-  if (!$isLayoutContainerNode(node.getParent())) {
-    $unwrap(node);
-    return true;
-  }
-  if (node.isEmpty()) {
-    node.append($createParagraphNode());
-    return true;
-  }
-  return false;
-}
-
-function $layoutContainerRule(node: LayoutContainerNode): boolean {
-  if (node.getChildren().every($isLayoutItemNode)) return false;
-  $unwrap(node);
-  return true;
-}
-
-function $tableColumnsRule(node: TableNode): boolean {
-  const spans = node
-    .getChildren()
-    .filter($isTableRowNode)
-    .map((row) => row.getChildren().filter($isTableCellNode).map((cell) => cell.getColSpan()));
-  const columns = columnCount(spans);
-  const widths = node.getColWidths();
-  if (widths && widths.length === columns) return false;
-  node.setColWidths(fillColumnWidths(widths, columns));
-  return true;
-}
-
-function $overflowRule(node: OverflowNode): boolean {
-  if (!node.isEmpty()) return false;
-  node.remove();
-  return true;
-}
-
-function $applyRule(node: LexicalNode): boolean {
+function $repair(node: LexicalNode): boolean {
   if (!node.isAttached()) return false;
-  if ($isCollapsibleContentNode(node)) return $collapsibleContentRule(node);
-  if ($isCollapsibleTitleNode(node)) return $collapsibleTitleRule(node);
-  if ($isCollapsibleContainerNode(node)) return $collapsibleContainerRule(node);
-  if ($isLayoutItemNode(node)) return $layoutItemRule(node);
-  if ($isLayoutContainerNode(node)) return $layoutContainerRule(node);
-  if (node instanceof TableNode) return $tableColumnsRule(node);
-  if ($isOverflowNode(node)) return $overflowRule(node);
-  return false;
+  const rule = ruleFor(node);
+  if (!rule || !rule.needs(node as ElementNode)) return false;
+  rule.fix(node as ElementNode);
+  return true;
+}
+
+export function $needsStructuralRepair(): boolean {
+  return $dfs($getRoot()).some(({ node }) => {
+    const rule = $isElementNode(node) ? ruleFor(node) : undefined;
+    return !!rule && rule.needs(node as ElementNode);
+  });
 }
 
 /** One pass over the whole document, repeated while a repair uncovers another. */
@@ -108,23 +134,18 @@ export function $applyStructuralRules(): void {
   for (let round = 0; round < 8; round++) {
     let changed = false;
     for (const { node } of $dfs($getRoot())) {
-      if ($isElementNode(node) && $applyRule(node)) changed = true;
+      if ($isElementNode(node) && $repair(node)) changed = true;
     }
     if (!changed) return;
   }
 }
 
 export function registerStructuralRules(editor: LexicalEditor): () => void {
-  const rule = (node: LexicalNode) => {
-    $applyRule(node);
-  };
   return mergeRegister(
-    editor.registerNodeTransform(CollapsibleContentNode, rule),
-    editor.registerNodeTransform(CollapsibleTitleNode, rule),
-    editor.registerNodeTransform(CollapsibleContainerNode, rule),
-    editor.registerNodeTransform(LayoutItemNode, rule),
-    editor.registerNodeTransform(LayoutContainerNode, rule),
-    editor.registerNodeTransform(TableNode, rule),
-    editor.registerNodeTransform(OverflowNode, rule),
+    ...RULES.map((rule) =>
+      editor.registerNodeTransform(rule.klass as never, (node: LexicalNode) => {
+        $repair(node);
+      }),
+    ),
   );
 }
