@@ -1,4 +1,4 @@
-import { existsSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useRealHost } from './testing/realHost';
@@ -57,6 +57,7 @@ const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
 describe('schema', () => {
   it('creates the six tables and seven indexes once, and a reopen changes nothing', async () => {
     const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
     await store.initDatabase(folder);
     expect(existsSync(path.join(folder, 'vantrel.db'))).toBe(true);
@@ -168,5 +169,18 @@ describe('connection', () => {
     expect(hostText).toEqual(expect.stringMatching(/^Failed to create storage directory: ./));
     expect(failures).toHaveBeenCalledWith('❌ Failed to initialize database:', hostText);
     await expect(store.getAllClients()).rejects.toThrow(/^Failed to initialize database$/);
+  });
+
+  it('keeps the opened handle when only the table creation failed', async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const folder = real.newStorageFolder();
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(path.join(folder, 'vantrel.db'), 'this is not a database file, but long enough to be read as one.'.repeat(100));
+
+    await expect(store.initDatabase(folder)).rejects.toMatch(/not a database/);
+    // The operation reaches SQLite (and gets its error) instead of "Failed to initialize database".
+    await expect(store.getAllTags()).rejects.toMatch(/not a database/);
   });
 });
