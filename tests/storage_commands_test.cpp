@@ -215,6 +215,12 @@ TEST_F(StorageCommandsTest, OpenInExplorerStartsTheFileManagerWithTheFolderAsIts
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(zombie) << "the started program was never reaped";
 
+  // A folder named like an option still reaches xdg-open as a path.
+  fs::remove(record);
+  ASSERT_TRUE(open_in_explorer("--help").ok);
+  for (int i = 0; i < 100 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(read_file(record), "1\n./--help\n");
+
   ::setenv("PATH", (root() / "empty").c_str(), 1);
   EXPECT_EQ(open_in_explorer("/tmp").error, "Failed to open folder: No such file or directory");
 }
