@@ -51,4 +51,30 @@ describe('stored documents', () => {
       expect(roundTrip(once)).toBe(once);
     }
   });
+
+  test('keys stored in another order are written in the catalogue order', () => {
+    const reversed = (value: unknown): unknown => {
+      if (Array.isArray(value)) return value.map(reversed);
+      if (!value || typeof value !== 'object') return value;
+      return Object.fromEntries(Object.entries(value).reverse().map(([k, v]) => [k, reversed(v)]));
+    };
+    for (const { text } of goldens) {
+      expect(roundTrip(JSON.stringify(reversed(JSON.parse(text))))).toBe(normalizeDocumentText(text));
+    }
+  });
+
+  test('a leaf reference is written with its four keys only, whatever it was stored with', () => {
+    const stored = JSON.stringify({
+      root: {
+        type: 'root',
+        children: [
+          {
+            type: 'paragraph',
+            children: [{ extra: true, $: { x: 1 }, version: 1, type: 'leaf-reference', field: 'tags', leafId: 'item-7' }],
+          },
+        ],
+      },
+    });
+    expect(roundTrip(stored)).toContain('"children":[{"leafId":"item-7","field":"tags","type":"leaf-reference","version":1}]');
+  });
 });

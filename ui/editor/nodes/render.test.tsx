@@ -1,0 +1,66 @@
+import { describe, expect, test } from 'vitest';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { render, waitFor } from '@testing-library/react';
+import { LexicalComposer } from '@lexical/react/LexicalComposer';
+import { RichTextPlugin } from '@lexical/react/LexicalRichTextPlugin';
+import { ContentEditable } from '@lexical/react/LexicalContentEditable';
+import { LexicalErrorBoundary } from '@lexical/react/LexicalErrorBoundary';
+import { EDITOR_NODES, editorTheme, EDITOR_HTML_CONFIG } from './index';
+import { loadDocument } from '../document/load';
+
+const golden = (name: string) => readFileSync(join(__dirname, '..', 'document', 'golden', name), 'utf8');
+
+function show(text: string) {
+  return render(
+    <LexicalComposer
+      initialConfig={{
+        namespace: 'render-test',
+        nodes: [...EDITOR_NODES],
+        theme: editorTheme,
+        html: EDITOR_HTML_CONFIG,
+        onError: (e) => {
+          throw e;
+        },
+        editorState: (editor) => {
+          loadDocument(editor, text);
+        },
+      }}
+    >
+      <RichTextPlugin contentEditable={<ContentEditable />} ErrorBoundary={LexicalErrorBoundary} />
+    </LexicalComposer>,
+  );
+}
+
+describe('program nodes on screen', () => {
+  test('pictures, drawings, polls, notes and embeds show themselves', async () => {
+    const { container } = show(golden('embeds-and-sections.json'));
+    await waitFor(() => expect(container.querySelector('img[alt="Site plan"]')).not.toBeNull());
+    expect(container.querySelector('img[src="https://example.com/logo.png"]')).not.toBeNull();
+    expect(container.textContent).toContain('North wing');
+    expect(container.textContent).toContain('Drawing (1 shape)');
+    expect(container.textContent).toContain('Empty drawing');
+    expect(container.textContent).toContain('Lunch?');
+    expect(container.textContent).toContain('Pizza');
+    expect(container.textContent).toContain('Salad');
+    expect(container.textContent).toContain('Call back Friday');
+    expect(container.querySelector('iframe[src="https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ"]')).not.toBeNull();
+    expect(container.querySelector('iframe.ve-figma')).not.toBeNull();
+    expect(container.querySelector('a[href="https://x.com/i/status/1453114034689224704"]')).not.toBeNull();
+    expect(container.querySelector('details:not([open]) > summary')).not.toBeNull();
+    expect(container.querySelector('.ve-layout')?.getAttribute('style')).toContain('grid-template-columns: 1fr 2fr');
+    expect(container.textContent).toContain('Page break');
+  });
+
+  test('a formula is typeset', async () => {
+    const { container } = show(golden('embeds-and-sections.json'));
+    await waitFor(() => expect(container.querySelector('.ve-equation-block .katex')).not.toBeNull());
+  });
+
+  test('a date stamp and a reference show as text chips', async () => {
+    const { container } = show(golden('text-and-inline.json'));
+    await waitFor(() => expect(container.querySelector('.ve-leaf-reference-chip')).not.toBeNull());
+    expect(container.querySelector('.ve-leaf-reference-chip')?.textContent).toBe('{{status}}');
+    expect(container.querySelector('.ve-datetime-pill')?.textContent).toMatch(/^\w{3} Mar 0[45] 2025/);
+  });
+});
