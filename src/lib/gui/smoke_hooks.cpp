@@ -23,14 +23,22 @@ struct ReadinessProbe {
   bool main_seen = false;
 };
 
+constexpr const char* kReadyQuestion =
+    "document.documentElement.dataset.vantrelReady === 'true' && window.__VANTREL__ ? "
+    "String(window.__VANTREL__.label) : null";
+
 struct Question {
   ReadinessProbe* probe;
   std::string label;
 };
 
 void on_main_ready(ReadinessProbe& probe) {
-  if (!probe.open_item.empty()) {
-    const std::string item = probe.open_item;
+  // A comma-separated list opens each in turn (the same id twice must focus
+  // the one window).
+  gchar** items = g_strsplit(probe.open_item.c_str(), ",", -1);
+  for (gchar** it = items; *it; ++it) {
+    if (!**it) continue;
+    const std::string item = *it;
     probe.router.dispatch("open_note_window", json{{"itemId", item}, {"itemTitle", "Smoke Leaf"}},
                           CallContext{"main", Transport::Native}, [item](CallResult result) {
                             if (result.ok) std::printf("open_note_window %s: ok\n", item.c_str());
@@ -38,6 +46,7 @@ void on_main_ready(ReadinessProbe& probe) {
                             std::fflush(stdout);
                           });
   }
+  g_strfreev(items);
   if (probe.bench_calls > 0) {
     if (AppWindow* main = probe.windows.find("main")) run_bridge_benchmark(probe.windows, *main, probe.bench_calls);
   }
@@ -48,11 +57,17 @@ void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
   ReadinessProbe& probe = *question->probe;
   probe.asking.erase(question->label);
   JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-  const bool is_ready = value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value);
+  // The page answers with the label it was given, or null while not ready.
+  std::string page_label;
+  if (value && jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    page_label = text ? text : "";
+    g_free(text);
+  }
   if (value) g_object_unref(value);
-  if (!is_ready || !probe.ready.insert(question->label).second) return;
+  if (page_label.empty() || !probe.ready.insert(question->label).second) return;
   if (probe.print_ready) {
-    std::printf("page ready: %s\n", question->label.c_str());
+    std::printf("page ready: %s\n", page_label.c_str());
     std::fflush(stdout);
   }
   if (question->label == "main" && !probe.main_seen) {
@@ -67,7 +82,7 @@ gboolean poll(gpointer data) {
     if (probe->ready.count(label) || probe->asking.count(label)) continue;
     AppWindow* window = probe->windows.find(label);
     probe->asking.insert(label);
-    webkit_web_view_evaluate_javascript(window->view(), "document.documentElement.dataset.vantrelReady === 'true'",
+    webkit_web_view_evaluate_javascript(window->view(), kReadyQuestion,
                                         -1, nullptr, nullptr, nullptr, on_answer, new Question{probe, label});
   }
   return G_SOURCE_CONTINUE;
