@@ -19,8 +19,11 @@ let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafT
 export function runSearch(text: string, branches: readonly Branch[], leafTypes: readonly LeafType[]): SearchRun {
   if (!text.trim()) return EMPTY;
   if (last && last.text === text && last.branches === branches && last.leafTypes === leafTypes) return last.run;
+  const start = performance.now();
   const query = parseSearchQuery(text);
   const run = { query, results: searchLeafs(branches, query, leafTypes) };
+  // Read by bench/search_keystroke.mjs; a user-timing entry costs next to nothing.
+  performance.measure('vantrel-search', { start });
   last = { text, branches, leafTypes, run };
   return run;
 }

@@ -1,0 +1,117 @@
+#!/usr/bin/env node
+// Time per keystroke of the sidebar search over the 10,000-leaf benchmark
+// database (notes of about 4 KB each). Goal: under 16 ms per keystroke.
+//
+// Usage: node bench/search_keystroke.mjs [--leafs N] [--rounds N]
+//   VANTREL_BIN   host binary (default build/src/vantrel)
+//   CHROMIUM_BIN  browser (default /usr/bin/chromium)
+//
+// Two queries are typed one character at a time, each round on a cleared field:
+//   text:   "regression server"      (a phrase in titles, notes and comments)
+//   prefix: "#design status:rev"     (tag and status words)
+// Per keystroke two figures are taken inside the page:
+//   search: the search itself (parse + rank over every leaf), read from the
+//           "vantrel-search" user-timing entry the page records
+//   frame:  input event -> the next animation frame after the result count
+//           and panel were redrawn (what the user sees)
+// The first round starts with a cold plain-text cache; later rounds are warm.
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const LEAFS = opt('leafs', 10000);
+const ROUNDS = opt('rounds', 3);
+const QUERIES = { text: 'regression server', prefix: '#design status:rev' };
+
+const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
+const documents = path.join(home, 'Documents');
+mkdirSync(documents, { recursive: true });
+const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), path.join(documents, 'Vantrels'), '--leafs', String(LEAFS)], {
+  stdio: 'inherit',
+});
+if (gen.status !== 0) throw new Error('benchmark data generation failed');
+
+const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
+const host = spawn(bin, ['--browser', '--no-open'], {
+  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
+  stdio: ['ignore', 'pipe', 'inherit'],
+});
+const url = await new Promise((resolve, reject) => {
+  let out = '';
+  host.stdout.on('data', (d) => {
+    out += d;
+    const m = /Vantrel is running at (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
+});
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+const stats = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
+  return `median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms (${s.length} keystrokes)`;
+};
+
+try {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await page.goto(url);
+  await page.locator('[data-testid="search-field"]').waitFor({ timeout: 120_000 });
+  await page.waitForFunction(() => document.documentElement.dataset.vantrelReady === 'true', null, { timeout: 120_000 });
+
+  for (const [kind, query] of Object.entries(QUERIES)) {
+    for (let round = 0; round < ROUNDS; round++) {
+      const times = await page.evaluate(async (query) => {
+        const input = document.querySelector('[data-testid="search-field"]');
+        const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+        const type = (value) =>
+          new Promise((resolve) => {
+            performance.clearMeasures('vantrel-search');
+            const start = performance.now();
+            setValue.call(input, value);
+            input.dispatchEvent(new Event('input', { bubbles: true }));
+            // React commits a discrete input update before the next frame.
+            requestAnimationFrame(() => {
+              const frame = performance.now() - start;
+              const m = performance.getEntriesByName('vantrel-search');
+              resolve({ frame, search: m.length ? m[m.length - 1].duration : 0 });
+            });
+          });
+        input.focus();
+        await type('');
+        const out = [];
+        for (let i = 1; i <= query.length; i++) {
+          const t = await type(query.slice(0, i));
+          // A trailing space is a blank change to the phrase; it still runs the search.
+          out.push(t);
+          await new Promise((r) => setTimeout(r, 30));
+        }
+        const count = document.querySelector('[data-testid="search-results"] header p')?.textContent;
+        await type('');
+        return { out, count };
+      }, query);
+      const label = `${kind} "${query}" round ${round + 1}${round === 0 && kind === 'text' ? ' (cold cache)' : ''}`;
+      console.log(`${label}: ${times.count}`);
+      console.log(`  search: ${stats(times.out.map((t) => t.search))}`);
+      console.log(`  frame:  ${stats(times.out.map((t) => t.frame))}`);
+    }
+  }
+} finally {
+  await browser.close();
+  host.kill('SIGTERM');
+  rmSync(home, { recursive: true, force: true });
+}
