@@ -82,7 +82,8 @@ describe('program nodes through HTML', () => {
     expect(inline?.equation).toBe('e^{i\\pi}+1=0');
   });
 
-  test('a shown caption comes back as the caption of the picture', () => {
+  test('a shown caption goes out as HTML and comes back as the caption of the picture', () => {
+    expect(document.querySelector('figure > figcaption')?.innerHTML).toMatch(/North wing.*<br>.*#plans/);
     const image = back.find((n) => n.type === 'image' && n.showCaption === true) as Node;
     const caption = JSON.stringify((image.caption as Node).editorState);
     expect(caption).toContain('"text":"North wing"');

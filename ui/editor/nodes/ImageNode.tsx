@@ -21,6 +21,7 @@ import {
   nestedDocumentText,
   type NestedDocument,
 } from './nestedDocument';
+import { captionHtml } from './captionHtml';
 
 export const DEFAULT_IMAGE_MAX_WIDTH = 500;
 export const MARKDOWN_IMAGE_MAX_WIDTH = 800;
@@ -143,10 +144,7 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
     if (!this.__showCaption || caption.trim() === '') return { element: img };
     const figure = doc.createElement('figure');
     const figcaption = doc.createElement('figcaption');
-    for (const [i, line] of caption.split('\n').entries()) {
-      if (i > 0) figcaption.appendChild(doc.createElement('br'));
-      figcaption.appendChild(doc.createTextNode(line));
-    }
+    figcaption.innerHTML = captionHtml(this.__caption);
     figure.append(img, figcaption);
     return { element: figure };
   }
