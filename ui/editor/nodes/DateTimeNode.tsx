@@ -22,7 +22,7 @@ const pad = (n: number) => String(n).padStart(2, '0');
 /** "Tue Mar 04 2025", then " HH:MM" when the stamp is not at local midnight. */
 export function dateTimeText(iso: string): string {
   const date = new Date(iso);
-  if (Number.isNaN(date.getTime())) return iso;
+  if (Number.isNaN(date.getTime())) return 'Invalid Date';
   const day = date.toDateString();
   if (date.getHours() === 0 && date.getMinutes() === 0) return day;
   return `${day} ${pad(date.getHours())}:${pad(date.getMinutes())}`;

@@ -104,3 +104,4 @@ export { VOTER_NAME } from './pollVoter';
 // The HTML settings belong with the nodes: every editor that registers them
 // passes both to the framework.
 export { EDITOR_HTML_CONFIG } from '../document/html';
+export * from './embedAddresses';

@@ -15,6 +15,9 @@ import {
   $isPollNode,
   dateTimeText,
   EDITOR_NODES,
+  figmaIdFrom,
+  tweetIdFrom,
+  youTubeIdFrom,
   editorTheme,
   forgetShownReferenceText,
   localMidnightISO,
@@ -61,6 +64,7 @@ describe('text content for plain-text copy', () => {
   test('a date stamp is its day, with the time only when it is not midnight', () => {
     expect(dateTimeText(new Date(2025, 2, 4).toISOString())).toBe('Tue Mar 04 2025');
     expect(dateTimeText(new Date(2025, 2, 4, 9, 5).toISOString())).toBe('Tue Mar 04 2025 09:05');
+    expect(dateTimeText('soon')).toBe('Invalid Date');
   });
 
   test('a reference on screen is the text it shows', () => {
@@ -152,6 +156,19 @@ describe('creating program nodes', () => {
     expect(table.colWidths).toEqual([92, 92, 92]);
     expect(table.children.map((r) => r.children.map((c) => c.headerState))).toEqual([[3, 1, 1], [2, 0, 0]]);
     expect(table.children.flatMap((r) => r.children.map((c) => c.children.length))).toEqual([1, 1, 1, 1, 1, 1]);
+  });
+
+  test.each([
+    [tweetIdFrom, 'https://x.com/vantrel/status/1453114034689224704', '1453114034689224704'],
+    [tweetIdFrom, 'https://twitter.com/#!/vantrel/statuses/20', '20'],
+    [tweetIdFrom, 'http://x.com/vantrel/status/20', null],
+    [youTubeIdFrom, 'https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1', 'dQw4w9WgXcQ'],
+    [youTubeIdFrom, 'https://youtu.be/dQw4w9WgXcQ', 'dQw4w9WgXcQ'],
+    [youTubeIdFrom, 'https://www.youtube.com/embed/short', null],
+    [figmaIdFrom, 'https://www.figma.com/file/3j8ndOzAb7SGd2tvH0Iqds/Plan', '3j8ndOzAb7SGd2tvH0Iqds'],
+    [figmaIdFrom, 'https://figma.com/proto/tooShort', null],
+  ])('%o reads the id out of %s', (read, address, id) => {
+    expect(read(address)).toBe(id);
   });
 
   test('a whiteboard scene is worth inserting only with a drawn element left', () => {
