@@ -37,6 +37,11 @@ describe('structural rules', () => {
     ['a collapsible title outside a section becomes a paragraph', doc(el('collapsible-title', [t('head')])), [{ paragraph: ['head'] }]],
     ['an empty collapsible title outside a section is removed', doc(el('collapsible-title', []), p(t('x'))), [{ paragraph: ['x'] }]],
     [
+      'an empty title inside a section is removed, and the section with it',
+      doc(el('collapsible-container', [el('collapsible-title', []), content('body')], { open: true })),
+      [{ paragraph: ['body'] }],
+    ],
+    [
       'a section without its title is replaced by its children',
       doc(el('collapsible-container', [content('body')], { open: true })),
       [{ paragraph: ['body'] }],

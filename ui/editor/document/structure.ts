@@ -55,7 +55,8 @@ const RULES: Rule<ElementNode>[] = [
   rule<CollapsibleTitleNode>({
     klass: CollapsibleTitleNode,
     is: $isCollapsibleTitleNode,
-    needs: (node) => outside(node, $isCollapsibleContainerNode),
+    // An empty title goes wherever it is; a section without one then dissolves.
+    needs: (node) => node.isEmpty() || outside(node, $isCollapsibleContainerNode),
     fix: (node) => {
       if (node.isEmpty()) {
         node.remove();
