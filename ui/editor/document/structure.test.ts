@@ -49,7 +49,7 @@ describe('structural rules', () => {
     [
       'a section with title and content in the wrong order is replaced by its children',
       doc(el('collapsible-container', [content('b'), title('a')], { open: true })),
-      [{ paragraph: ['b'] }, { paragraph: [{ paragraph: ['a'] }] }],
+      [{ paragraph: ['b'] }, { paragraph: ['a'] }],
     ],
     [
       'a whole section is kept',

@@ -1,6 +1,7 @@
 import {
   $createParagraphNode,
   $getRoot,
+  $isDecoratorNode,
   $isElementNode,
   type ElementNode,
   type LexicalEditor,
@@ -62,8 +63,15 @@ const RULES: Rule<ElementNode>[] = [
         node.remove();
         return;
       }
+      const children = node.getChildren();
+      // A title made by the editor holds a paragraph; a paragraph inside a
+      // paragraph would be no block the editor can work with.
+      if (children.some((c) => ($isElementNode(c) || $isDecoratorNode(c)) && !c.isInline())) {
+        $unwrap(node);
+        return;
+      }
       const paragraph = $createParagraphNode();
-      paragraph.append(...node.getChildren());
+      paragraph.append(...children);
       node.replace(paragraph);
     },
   }),
