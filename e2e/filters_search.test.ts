@@ -187,7 +187,7 @@ describe('detail panel', () => {
     await expect.poll(() => select('SELECT follow_up_date FROM items WHERE id = ?', ['item-budget'])).toEqual([{ follow_up_date: iso(target) }]);
     await page.getByRole('button', { name: 'Remove follow-up date' }).click();
     await expect.poll(() => select('SELECT follow_up_date FROM items WHERE id = ?', ['item-budget'])).toEqual([{ follow_up_date: null }]);
-    await expect(picker.innerText()).resolves.toBe('Pick a date');
+    await expect.poll(() => picker.innerText()).toBe('Pick a date');
     await page.keyboard.press('Escape');
     // Back to tomorrow for the dashboard checks below.
     await picker.click();
@@ -229,11 +229,13 @@ describe('filter', () => {
     await shot('delete-tag-confirmation');
     await dialog.getByRole('button', { name: 'Delete Tag' }).click();
 
-    await expect.poll(() => select('SELECT id FROM tags WHERE id = ?', ['tag-1'])).toEqual([]);
+    const hashtagNode = async () => {
+      const [budget] = await select<{ notes: string }>('SELECT notes FROM items WHERE id = ?', ['item-budget']);
+      return JSON.parse(budget.notes).root.children[0].children[1];
+    };
+    await expect.poll(hashtagNode).toMatchObject({ type: 'text', text: 'important' });
+    expect(await select('SELECT id FROM tags WHERE id = ?', ['tag-1'])).toEqual([]);
     expect(await select('SELECT item_id FROM item_tags WHERE tag_id = ?', ['tag-1'])).toEqual([]);
-    const [budget] = await select<{ notes: string }>('SELECT notes FROM items WHERE id = ?', ['item-budget']);
-    const inline = JSON.parse(budget.notes).root.children[0].children;
-    expect(inline[1]).toMatchObject({ type: 'text', text: 'important' });
     // The filter lost the tag: the badge is gone and the Dashboard shows every follow-up again.
     await expect.poll(() => page.getByTestId('filter-button').innerText()).toBe('Filter');
     await page.keyboard.press('Escape');
