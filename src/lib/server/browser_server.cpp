@@ -165,6 +165,8 @@ int BrowserServer::bind(int port) {
 
 void BrowserServer::start() {
   impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+  // stop() only reaches a server that is already listening.
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void BrowserServer::stop() {
