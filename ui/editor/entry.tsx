@@ -1,5 +1,8 @@
 import { createRoot } from 'react-dom/client';
 import '@common/styles.css';
-import { BridgeProbe } from '@common/BridgeProbe';
+import { EditorWindow } from './window/EditorWindow';
+import { EditorWindowModel } from './window/editorWindowModel';
 
-createRoot(document.getElementById('root')!).render(<BridgeProbe page="editor" />);
+const root = createRoot(document.getElementById('root')!);
+const id = new URL(window.location.href).searchParams.get('id');
+root.render(<EditorWindow model={new EditorWindowModel(id && id.trim() ? id : null)} />);

@@ -1,0 +1,69 @@
+// The loading rule and the change report: the two halves of the contract
+// between the note editor and its host.
+import { useEffect, useLayoutEffect, useRef } from 'react';
+import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { CLEAR_HISTORY_COMMAND } from 'lexical';
+import { loadDocument } from '../document/load';
+import { serializeDocument, serializeEditor } from '../document/serialize';
+import { decideLoad } from '../editor/loadingRule';
+
+const LOAD_TAG = 'vantrel-load';
+
+export interface DocumentSyncProps {
+  initialValue?: string;
+  onChange?: (text: string) => void;
+  /** Called once the first value has been applied. */
+  onLoaded?: () => void;
+}
+
+export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: DocumentSyncProps) {
+  const [editor] = useLexicalComposerContext();
+  const lastApplied = useRef<string | null>(null);
+  const lastReported = useRef<string | null>(null);
+  // A stored JSON body that is no document is shown as readable text; until
+  // the user really edits it, the editor reports the stored text itself so
+  // that no host stores the readable view in its place.
+  const unreadable = useRef<{ original: string; shown: string } | null>(null);
+  const onChangeRef = useRef(onChange);
+  onChangeRef.current = onChange;
+  const onLoadedRef = useRef(onLoaded);
+  onLoadedRef.current = onLoaded;
+
+  useLayoutEffect(() => {
+    const value = initialValue;
+    let decision;
+    if (value !== undefined && lastApplied.current !== null && value === lastReported.current) decision = 'remember';
+    else decision = decideLoad(value, lastApplied.current, () => serializeEditor(editor));
+    if (decision === 'ignore') return;
+    const first = lastApplied.current === null;
+    lastApplied.current = value!;
+    if (decision === 'remember') return;
+    const kind = loadDocument(editor, value!, LOAD_TAG);
+    editor.dispatchCommand(CLEAR_HISTORY_COMMAND, undefined);
+    const shown = serializeEditor(editor);
+    unreadable.current = kind === 'unreadable' ? { original: value!, shown } : null;
+    // The echo: hosts recognise it by comparing with what they gave.
+    lastReported.current = unreadable.current ? value! : shown;
+    onChangeRef.current?.(lastReported.current);
+    if (first) onLoadedRef.current?.();
+  }, [editor, initialValue]);
+
+  useEffect(
+    () =>
+      editor.registerUpdateListener(({ dirtyElements, dirtyLeaves, editorState, tags }) => {
+        if (tags.has(LOAD_TAG)) return;
+        if (dirtyElements.size === 0 && dirtyLeaves.size === 0) return;
+        const text = serializeDocument(editorState);
+        if (unreadable.current) {
+          if (text === unreadable.current.shown) return;
+          unreadable.current = null;
+        }
+        if (text === lastReported.current) return;
+        lastReported.current = text;
+        onChangeRef.current?.(text);
+      }),
+    [editor],
+  );
+
+  return null;
+}

@@ -1,0 +1,289 @@
+// The edit state of one leaf shown in a note editor, with its one save timer.
+// Both the editor window and the main window's note editor dialog drive one
+// of these; they differ only in how a leaf is written and in a few triggers.
+// Pure and timer-driven, so the save rules can be checked with fake timers.
+import type { Leaf, Tag } from '@store/records';
+import { sameDocumentText } from '../document/normalize';
+
+/** After the last edit of the title or the type. */
+export const HEADER_SAVE_DELAY_MS = 2000;
+/** After the last change of the document. */
+export const CONTENT_SAVE_DELAY_MS = 60000;
+
+export interface EditSessionState {
+  /** The leaf as last loaded or written. */
+  leaf: Leaf | null;
+  /** The document text last given to or reported by the editor. */
+  document: string;
+  title: string;
+  typeId: string;
+  /** The tags last reported by the editor (or the leaf's). */
+  tags: Tag[];
+  unsaved: boolean;
+  /** The document text last written or loaded. */
+  lastSaved: string;
+  /** Set on every load; the editor's first report after it may be the echo. */
+  firstChange: boolean;
+  /** Raised when the editor must start again from `document` (a template). */
+  generation: number;
+}
+
+export interface EditSessionOptions {
+  /** Writes the leaf and resolves with the version now stored; rejects on failure. */
+  write: (leaf: Leaf) => Promise<Leaf>;
+  /** Logged with the error when a save fails; null when the writer logs itself. */
+  failureText: string | null;
+  now?: () => Date;
+}
+
+const EMPTY: EditSessionState = {
+  leaf: null,
+  document: '',
+  title: '',
+  typeId: '',
+  tags: [],
+  unsaved: false,
+  lastSaved: '',
+  firstChange: true,
+  generation: 0,
+};
+
+export class EditSession {
+  private state: EditSessionState = EMPTY;
+  private timer: ReturnType<typeof setTimeout> | null = null;
+  private listeners = new Set<() => void>();
+  // Writes and reloads run one after the other, so a reload never reads
+  // the database between a save's start and its end.
+  private queue: Promise<unknown> = Promise.resolve();
+  // What the last write sent, to recognise our own write coming back.
+  private lastWritten: Leaf | null = null;
+
+  constructor(private readonly options: EditSessionOptions) {}
+
+  getState = (): EditSessionState => this.state;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  private set(patch: Partial<EditSessionState>): void {
+    this.state = { ...this.state, ...patch };
+    this.listeners.forEach((l) => l());
+  }
+
+  private now(): Date {
+    return this.options.now?.() ?? new Date();
+  }
+
+  /** A pending timed save, for tests and for the close rule. */
+  get pendingSave(): boolean {
+    return this.timer !== null;
+  }
+
+  private cancelTimer(): void {
+    if (this.timer) clearTimeout(this.timer);
+    this.timer = null;
+  }
+
+  private restartTimer(delay: number): void {
+    this.cancelTimer();
+    this.timer = setTimeout(() => {
+      this.timer = null;
+      void this.save();
+    }, delay);
+  }
+
+  /** Shows a leaf from scratch: everything comes from the record. */
+  load(leaf: Leaf): void {
+    this.cancelTimer();
+    this.lastWritten = null;
+    const notes = leaf.notes ?? '';
+    this.set({
+      leaf,
+      document: notes,
+      title: leaf.title,
+      typeId: leaf.typeId,
+      tags: leaf.tags,
+      unsaved: false,
+      lastSaved: notes,
+      firstChange: true,
+    });
+  }
+
+  /**
+   * A new version of the shown leaf arrived from outside (the main window's
+   * state after a save or a reload). Our own write coming back only confirms
+   * what was saved and keeps whatever was typed while it was under way;
+   * anything else resets the state from the record.
+   */
+  follow(leaf: Leaf): void {
+    const { leaf: current } = this.state;
+    if (current && leaf.id === current.id && (this.isOwnWrite(leaf) || sameVersion(leaf, current))) {
+      const notes = leaf.notes ?? '';
+      this.set({
+        leaf,
+        lastSaved: notes,
+        unsaved: this.differsFrom(leaf, notes, this.state),
+      });
+      return;
+    }
+    this.load(leaf);
+  }
+
+  private isOwnWrite(leaf: Leaf): boolean {
+    const sent = this.lastWritten;
+    return (
+      !!sent &&
+      sent.id === leaf.id &&
+      sent.title === leaf.title &&
+      sent.typeId === leaf.typeId &&
+      sameDocumentText(sent.notes, leaf.notes ?? '')
+    );
+  }
+
+  private differsFrom(
+    leaf: Leaf,
+    lastSaved: string,
+    s: Pick<EditSessionState, 'document' | 'title' | 'typeId'>,
+  ): boolean {
+    return !sameDocumentText(s.document, lastSaved) || s.title !== leaf.title || s.typeId !== leaf.typeId;
+  }
+
+  setTitle(title: string): void {
+    this.set({ title, unsaved: true });
+    this.restartTimer(HEADER_SAVE_DELAY_MS);
+  }
+
+  setTypeId(typeId: string): void {
+    this.set({ typeId, unsaved: true });
+    this.restartTimer(HEADER_SAVE_DELAY_MS);
+  }
+
+  /** The editor reported its document. */
+  editorChanged(text: string): void {
+    if (this.state.firstChange) {
+      this.set({ firstChange: false });
+      if (sameDocumentText(text, this.state.lastSaved)) return;
+    }
+    this.set({ document: text, unsaved: !sameDocumentText(text, this.state.lastSaved) });
+    this.restartTimer(CONTENT_SAVE_DELAY_MS);
+  }
+
+  /** A template's content replaces the body; nothing is written until a save trigger. */
+  replaceDocument(text: string): void {
+    this.set({ document: text, unsaved: true, generation: this.state.generation + 1 });
+  }
+
+  setTags(tags: Tag[]): void {
+    this.set({ tags });
+  }
+
+  /**
+   * Writes the current document, title and type when any differs from what
+   * is stored. Resolves true when nothing was left to write or the write
+   * succeeded.
+   */
+  save(): Promise<boolean> {
+    this.cancelTimer();
+    return this.enqueue(async () => {
+      const s = this.state;
+      if (!s.leaf) return true;
+      if (!this.differsFrom(s.leaf, s.lastSaved, s)) {
+        // Nothing to write; a title typed and typed back is no change.
+        if (s.unsaved) this.set({ unsaved: false });
+        return true;
+      }
+      return this.writeCurrent();
+    });
+  }
+
+  /** Writes the current state whatever it is (the dialog losing the focus). */
+  saveAtOnce(): Promise<boolean> {
+    this.cancelTimer();
+    return this.enqueue(() => (this.state.leaf ? this.writeCurrent() : Promise.resolve(true)));
+  }
+
+  /** Closing, hiding, losing the focus: write what is unsaved, now. */
+  flush(): Promise<boolean> {
+    if (!this.state.unsaved && !this.timer) return this.queue.then(() => true);
+    return this.save();
+  }
+
+  /** Writes a leaf built by the caller (tag changes) and takes it as the stored version. */
+  writeLeaf(build: (s: EditSessionState) => Leaf): Promise<boolean> {
+    return this.enqueue(() => (this.state.leaf ? this.write(build(this.state)) : Promise.resolve(false)));
+  }
+
+  /** Another leaf record replaced the stored one without a write of ours (a reference's menu). */
+  storedLeafChanged(leaf: Leaf): void {
+    if (this.state.leaf?.id === leaf.id) this.set({ leaf });
+  }
+
+  /**
+   * Reload on focus: adopt the stored version when it differs from what this
+   * session last saved or loaded. Adopting drops the pending timed save: it
+   * would only carry content from before the adoption, and the adopted
+   * version is what the user now sees.
+   */
+  reload(read: () => Promise<Leaf | null>): Promise<boolean> {
+    return this.enqueue(async () => {
+      const fresh = await read();
+      const s = this.state;
+      if (!fresh || !s.leaf) return false;
+      const changed =
+        !sameDocumentText(fresh.notes ?? '', s.lastSaved) || fresh.title !== s.leaf.title || fresh.typeId !== s.leaf.typeId;
+      if (!changed) return false;
+      this.load(fresh);
+      return true;
+    });
+  }
+
+  dispose(): void {
+    this.cancelTimer();
+    this.listeners.clear();
+  }
+
+  private writeCurrent(): Promise<boolean> {
+    const s = this.state;
+    return this.write({ ...s.leaf!, notes: s.document, title: s.title, typeId: s.typeId, tags: s.tags, updatedAt: this.now() });
+  }
+
+  private async write(leaf: Leaf): Promise<boolean> {
+    this.lastWritten = leaf;
+    try {
+      const stored = await this.options.write(leaf);
+      // The database now holds these notes; edits made while the write was
+      // under way stay unsaved (their own timer is already running).
+      this.set({
+        leaf: stored,
+        lastSaved: leaf.notes,
+        tags: stored.tags,
+        unsaved: this.differsFrom(stored, leaf.notes, this.state),
+      });
+      return true;
+    } catch (error) {
+      this.logFailure(error);
+      return false;
+    }
+  }
+
+  private logFailure(error: unknown): void {
+    if (this.options.failureText) console.error(this.options.failureText, error);
+  }
+
+  private enqueue<T>(task: () => Promise<T>): Promise<T> {
+    const run = this.queue.then(task, task);
+    this.queue = run.catch(() => undefined);
+    return run;
+  }
+}
+
+function sameVersion(a: Leaf, b: Leaf): boolean {
+  return (
+    a.title === b.title &&
+    a.typeId === b.typeId &&
+    a.updatedAt?.getTime?.() === b.updatedAt?.getTime?.() &&
+    sameDocumentText(a.notes ?? '', b.notes ?? '')
+  );
+}

@@ -1,0 +1,157 @@
+// Everything an editor window holds besides the edit session: whether it is
+// still loading, the leaf types, every other leaf and every tag. The window
+// reads and writes the database itself; no other window tells it anything.
+import type { Branch, Leaf, LeafType, Tag } from '@store/records';
+import {
+  createTag,
+  deleteTag,
+  getAllClients,
+  getAllTags,
+  getItem,
+  loadConfig,
+  updateItem,
+} from '@store/repository';
+import { initDatabase } from '@store/connection';
+import { invoke } from '@common/host';
+import { defaultLeafTypes } from '@main/state/defaults';
+import { orderByConfig } from '@main/state/branchOrder';
+import { EditSession } from './editSession';
+import { resolveByName } from './tagRules';
+
+export interface EditorWindowData {
+  loading: boolean;
+  leafTypes: LeafType[];
+  allLeafs: Leaf[];
+  allTags: Tag[];
+}
+
+export function applyDarkMode(on: boolean): void {
+  document.documentElement.classList.toggle('dark', on);
+}
+
+const leafsOf = (branches: Branch[]): Leaf[] => branches.flatMap((b) => b.leafs);
+
+export class EditorWindowModel {
+  private data: EditorWindowData = { loading: true, leafTypes: defaultLeafTypes(), allLeafs: [], allTags: [] };
+  private listeners = new Set<() => void>();
+  private branchOrder: string[] = [];
+  readonly session: EditSession;
+
+  constructor(readonly leafId: string | null) {
+    this.session = new EditSession({
+      failureText: 'Failed to save item:',
+      write: async (leaf) => {
+        await updateItem(leaf);
+        return leaf;
+      },
+    });
+  }
+
+  getData = (): EditorWindowData => this.data;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  private set(patch: Partial<EditorWindowData>): void {
+    this.data = { ...this.data, ...patch };
+    this.listeners.forEach((l) => l());
+  }
+
+  /** Loads the configuration, opens the database and reads the leaf, all leafs and all tags. */
+  async open(): Promise<void> {
+    if (!this.leafId) {
+      this.set({ loading: false });
+      return;
+    }
+    try {
+      const config = await loadConfig();
+      const leafTypes = config.item_types?.length ? config.item_types : defaultLeafTypes();
+      // Dark mode is read once, here.
+      applyDarkMode(!!config.dark_mode);
+      this.branchOrder = config.branch_order ?? [];
+      this.set({ leafTypes });
+      await initDatabase(config.storage_location || null);
+      const [leaf, branches, tags] = await Promise.all([getItem(this.leafId), getAllClients(), getAllTags()]);
+      if (leaf) {
+        this.session.load(leaf);
+        this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags: tags });
+      }
+    } catch (error) {
+      console.error('Failed to load item:', error);
+    } finally {
+      this.set({ loading: false });
+    }
+  }
+
+  /** The window got the focus again: catch up with writes of other windows. */
+  async reloadOnFocus(): Promise<void> {
+    if (this.data.loading || !this.session.getState().leaf || !this.leafId) return;
+    const id = this.leafId;
+    try {
+      let found = false;
+      await this.session.reload(async () => {
+        const leaf = await getItem(id);
+        found = !!leaf;
+        return leaf;
+      });
+      if (!found) return;
+      const [branches, tags] = await Promise.all([getAllClients(), getAllTags()]);
+      this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags: tags });
+    } catch (error) {
+      console.error('Failed to reload item on focus:', error);
+    }
+  }
+
+  /** The editor's hashtags changed the leaf's tags: write them at once, with the stored fields. */
+  async tagsChanged(list: Tag[]): Promise<void> {
+    let { tags, fresh } = resolveByName(list, this.data.allTags);
+    try {
+      if (fresh.length > 0) {
+        for (const tag of fresh) await createTag(tag);
+        // Another window may have made a tag of that name meanwhile.
+        const known = await getAllTags();
+        this.set({ allTags: known });
+        tags = resolveByName(list, known).tags;
+      }
+    } catch (error) {
+      console.error('Failed to save item:', error);
+      return;
+    }
+    await this.session.writeLeaf((s) => ({ ...s.leaf!, tags, updatedAt: new Date() }));
+  }
+
+  /** Tags the editor made itself and no longer uses. */
+  async droppedAutoTags(ids: string[]): Promise<void> {
+    for (const id of ids) {
+      try {
+        await deleteTag(id);
+      } catch {
+        // A tag that could not be deleted stays; the others still go.
+      }
+    }
+    this.set({ allTags: this.data.allTags.filter((t) => !ids.includes(t.id)) });
+  }
+
+  /** A reference's menu changed another leaf (or this one). */
+  async updateLeaf(leaf: Leaf): Promise<void> {
+    const saved: Leaf = { ...leaf, updatedAt: new Date() };
+    try {
+      await updateItem(saved);
+    } catch (error) {
+      console.error('Failed to update item:', error);
+      return;
+    }
+    this.set({ allLeafs: this.data.allLeafs.map((l) => (l.id === saved.id ? saved : l)) });
+    this.session.storedLeafChanged(saved);
+  }
+
+  async openInNewWindow(leaf: Leaf): Promise<void> {
+    try {
+      await invoke('open_note_window', { itemId: leaf.id, itemTitle: leaf.title });
+    } catch (error) {
+      console.error('Failed to open note in new window:', error);
+    }
+  }
+}

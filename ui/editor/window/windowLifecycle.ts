@@ -1,0 +1,28 @@
+// The page events an editor window acts on. Focus catches up with other
+// windows; losing the focus, being hidden and being closed write what is
+// unsaved, so that closing the window never loses an edit.
+import type { EditorWindowModel } from './editorWindowModel';
+
+export function installWindowLifecycle(model: EditorWindowModel): () => void {
+  const flush = () => {
+    void model.session.flush();
+  };
+  const onFocus = () => {
+    void model.reloadOnFocus();
+  };
+  const onVisibility = () => {
+    if (document.visibilityState === 'hidden') flush();
+  };
+  window.addEventListener('focus', onFocus);
+  window.addEventListener('blur', flush);
+  window.addEventListener('pagehide', flush);
+  window.addEventListener('beforeunload', flush);
+  document.addEventListener('visibilitychange', onVisibility);
+  return () => {
+    window.removeEventListener('focus', onFocus);
+    window.removeEventListener('blur', flush);
+    window.removeEventListener('pagehide', flush);
+    window.removeEventListener('beforeunload', flush);
+    document.removeEventListener('visibilitychange', onVisibility);
+  };
+}
