@@ -76,6 +76,12 @@ describe('bodies that are not documents', () => {
     expect(result.blocks).toEqual(blocks);
   });
 
+  test('a document without any block opens as one empty paragraph', () => {
+    const result = load('{"root":{"children":[],"direction":null,"format":"","indent":0,"type":"root","version":1}}');
+    expect(result.kind).toBe('document');
+    expect(serializeEditor(result.editor)).toBe(ONE_EMPTY_PARAGRAPH);
+  });
+
   test('an empty body is written as one empty paragraph', () => {
     expect(serializeEditor(load('').editor)).toBe(ONE_EMPTY_PARAGRAPH);
   });
@@ -108,6 +114,7 @@ describe('JSON that is no document of the catalogue', () => {
     ['a text node without text', '{"root":{"type":"root","children":[{"type":"paragraph","children":[{"type":"text"}]}]}}'],
     ['an object without a root', '{"title":"Groceries","items":["milk","eggs"]}'],
     ['an array', '["milk","eggs"]'],
+    ['text straight under the root', '{"root":{"type":"root","children":[{"type":"text","text":"loose"}]}}'],
   ])('%s is shown as its text, not as garbage', (_name, text) => {
     const result = load(text);
     expect(result.kind).toBe('unreadable');

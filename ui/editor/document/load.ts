@@ -38,7 +38,11 @@ export type BodyKind = 'document' | 'converted' | 'unreadable';
 export function readDocumentJson(value: unknown): SerializedEditorState | null {
   if (!isObject(value) || !isObject(value.root) || value.root.type !== 'root') return null;
   const root = fillNode(value.root);
-  return root ? ({ root } as unknown as SerializedEditorState) : null;
+  if (!root) return null;
+  // The framework cannot hold a document without any block: an empty
+  // document is one empty paragraph.
+  if ((root.children as Json[]).length === 0) root.children = [fillNode({ type: 'paragraph', children: [] })];
+  return { root } as unknown as SerializedEditorState;
 }
 
 function fillNode(node: Json): Json | null {
@@ -74,6 +78,7 @@ function fillNode(node: Json): Json | null {
   } else if (spec.kind === 'block-decorator') {
     if (out.format === undefined) out.format = '';
   }
+  if (type === 'heading' && out.tag === undefined) out.tag = 'h1';
   if (type === 'listitem' && out.value === undefined) out.value = 1;
   if ((type === 'list' || type === 'task-list') && out.start === undefined) out.start = 1;
   if (type === 'list' && out.listType === undefined) out.listType = out.tag === 'ol' ? 'number' : 'bullet';
@@ -112,11 +117,11 @@ function $setStoredDocument(editor: LexicalEditor, json: SerializedEditorState, 
   let state: EditorState;
   try {
     state = editor.parseEditorState(json);
+    editor.setEditorState(state, tag ? { tag } : undefined);
   } catch {
     // Every type is known but the tree does not fit together.
     return false;
   }
-  editor.setEditorState(state, tag ? { tag } : undefined);
   // Repairs run as an update of their own and only when needed: an update
   // touches only the nodes it changes, so the framework's transforms do not
   // reshape the rest of the stored tree.
