@@ -6,6 +6,9 @@ import { loadDocument } from './load';
 import { normalizeDocumentText } from './normalize';
 import { serializeEditor } from './serialize';
 import { CATALOGUE } from './catalogue';
+import { createEditor } from 'lexical';
+import { EDITOR_NODES, editorTheme, EDITOR_HTML_CONFIG } from '../nodes';
+import { registerStructuralRules } from './structure';
 
 const goldenDir = join(__dirname, 'golden');
 const goldens = readdirSync(goldenDir)
@@ -76,5 +79,24 @@ describe('stored documents', () => {
       },
     });
     expect(roundTrip(stored)).toContain('"children":[{"leafId":"item-7","field":"tags","type":"leaf-reference","version":1}]');
+  });
+
+  test.each(goldens)('$name opened in an editor on screen echoes the stored text', ({ text }) => {
+    const host = document.createElement('div');
+    host.contentEditable = 'true';
+    document.body.append(host);
+    const editor = createEditor({
+      nodes: [...EDITOR_NODES],
+      theme: editorTheme,
+      html: EDITOR_HTML_CONFIG,
+      onError: (error) => {
+        throw error;
+      },
+    });
+    registerStructuralRules(editor);
+    editor.setRootElement(host);
+    expect(loadDocument(editor, text)).toBe('document');
+    expect(serializeEditor(editor)).toBe(normalizeDocumentText(text));
+    host.remove();
   });
 });
