@@ -260,3 +260,14 @@ describe('dialog rules', () => {
     expect(session.pendingSave).toBe(false);
   });
 });
+
+describe('what counts as the same document', () => {
+  test('the short stored form and its full echo are the same document: opening and closing writes nothing', async () => {
+    const short = '{"root":{"type":"root","children":[{"type":"paragraph","children":[{"type":"text","text":"Hello","format":0}]}]}}';
+    const { session, writes } = setup(leaf({ notes: short }));
+    session.editorChanged(STORED);
+    expect(session.getState().unsaved).toBe(false);
+    await session.flush();
+    expect(writes).toHaveLength(0);
+  });
+});

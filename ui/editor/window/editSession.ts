@@ -3,7 +3,7 @@
 // of these; they differ only in how a leaf is written and in a few triggers.
 // Pure and timer-driven, so the save rules can be checked with fake timers.
 import type { Leaf, Tag } from '@store/records';
-import { sameDocumentText } from '../document/normalize';
+import { DocumentKeyCache, sameDocument } from './documentKey';
 
 /** After the last edit of the title or the type. */
 export const HEADER_SAVE_DELAY_MS = 2000;
@@ -57,6 +57,7 @@ export class EditSession {
   private queue: Promise<unknown> = Promise.resolve();
   // What the last write sent, to recognise our own write coming back.
   private lastWritten: Leaf | null = null;
+  private lastSavedKey = new DocumentKeyCache();
 
   constructor(private readonly options: EditSessionOptions) {}
 
@@ -138,7 +139,7 @@ export class EditSession {
       sent.id === leaf.id &&
       sent.title === leaf.title &&
       sent.typeId === leaf.typeId &&
-      sameDocumentText(sent.notes, leaf.notes ?? '')
+      sameDocument(sent.notes, leaf.notes ?? '')
     );
   }
 
@@ -147,7 +148,7 @@ export class EditSession {
     lastSaved: string,
     s: Pick<EditSessionState, 'document' | 'title' | 'typeId'>,
   ): boolean {
-    return !sameDocumentText(s.document, lastSaved) || s.title !== leaf.title || s.typeId !== leaf.typeId;
+    return !sameDocument(s.document, lastSaved) || s.title !== leaf.title || s.typeId !== leaf.typeId;
   }
 
   setTitle(title: string): void {
@@ -162,11 +163,15 @@ export class EditSession {
 
   /** The editor reported its document. */
   editorChanged(text: string): void {
+    // The editor writes its documents in the stored form already, so only
+    // the last saved text needs reading (once per saved text, not per key).
+    const lastSaved = this.state.lastSaved;
+    const same = text === lastSaved || text === this.lastSavedKey.of(lastSaved);
     if (this.state.firstChange) {
       this.set({ firstChange: false });
-      if (sameDocumentText(text, this.state.lastSaved)) return;
+      if (same) return;
     }
-    this.set({ document: text, unsaved: !sameDocumentText(text, this.state.lastSaved) });
+    this.set({ document: text, unsaved: !same });
     this.restartTimer(CONTENT_SAVE_DELAY_MS);
   }
 
@@ -232,7 +237,7 @@ export class EditSession {
       const s = this.state;
       if (!fresh || !s.leaf) return false;
       const changed =
-        !sameDocumentText(fresh.notes ?? '', s.lastSaved) || fresh.title !== s.leaf.title || fresh.typeId !== s.leaf.typeId;
+        !sameDocument(fresh.notes ?? '', s.lastSaved) || fresh.title !== s.leaf.title || fresh.typeId !== s.leaf.typeId;
       if (!changed) return false;
       this.load(fresh);
       return true;
@@ -284,6 +289,6 @@ function sameVersion(a: Leaf, b: Leaf): boolean {
     a.title === b.title &&
     a.typeId === b.typeId &&
     a.updatedAt?.getTime?.() === b.updatedAt?.getTime?.() &&
-    sameDocumentText(a.notes ?? '', b.notes ?? '')
+    sameDocument(a.notes ?? '', b.notes ?? '')
   );
 }
