@@ -47,9 +47,9 @@ const pick = (node: Node | undefined, keys: string[]) =>
   Object.fromEntries(keys.map((k) => [k, node?.[k]]));
 
 describe('program nodes through HTML', () => {
-  const source = [...nodesOf(golden('embeds-and-sections.json')), ...nodesOf(golden('text-and-inline.json'))];
-  const html =
-    toHtml(editorWith(golden('embeds-and-sections.json'))) + toHtml(editorWith(golden('text-and-inline.json')));
+  const files = ['embeds-and-sections.json', 'text-and-inline.json', 'lists-code-tables.json'];
+  const source = files.flatMap((f) => nodesOf(golden(f)));
+  const html = files.map((f) => toHtml(editorWith(golden(f)))).join('');
   const document = new DOMParser().parseFromString(html, 'text/html');
   const back = fromHtml(html);
 
@@ -69,12 +69,18 @@ describe('program nodes through HTML', () => {
     ['layout-container', 'div[data-vantrel-layout-container]', ['templateColumns']],
     ['layout-item', 'div[data-vantrel-layout-container] > div[data-vantrel-layout-item]', []],
     ['datetime', 'span[data-vantrel-datetime]', ['dateTime']],
+    ['task-list', 'ul[data-vantrel-task-list]', ['listType', 'start', 'tag']],
   ])('%s is written with its element and read back', (type, selector, keys) => {
     expect(document.querySelector(selector)).not.toBeNull();
     const original = source.find((n) => n.type === type);
     const copy = back.find((n) => n.type === type);
     expect(copy).toBeDefined();
     expect(pick(copy, keys)).toEqual(pick(original, keys));
+  });
+
+  test('a ticked item of a task list stays ticked', () => {
+    const list = back.find((n) => n.type === 'task-list') as Node;
+    expect(list.children?.map((item) => item.checked)).toEqual([true]);
   });
 
   test('an inline formula keeps its inline flag and its TeX text', () => {
@@ -112,6 +118,7 @@ describe('HTML from elsewhere', () => {
     ['a mention whose shown text differs from the name', '<p><span data-vantrel-mention="true" data-vantrel-mention-name="Morgan Ashdale">Morgan</span></p>', 'mention', { mentionName: 'Morgan Ashdale', text: 'Morgan' }],
     ['a date from an office suite', '<p><span data-rich-links=\'{"type":"date","dat_df":{"dfie_dt":"2025-03-04T09:30:00.000Z"}}\'>Mar 4</span></p>', 'datetime', { dateTime: '2025-03-04T09:30:00.000Z' }],
     ['a picture with its size', '<p><img src="https://example.com/a.png" alt="A" width="120" height="80"></p>', 'image', { src: 'https://example.com/a.png', altText: 'A', width: 120, height: 80, maxWidth: 500, showCaption: false }],
+    ['a task list', '<ul data-vantrel-task-list="true"><li role="checkbox" aria-checked="true" value="1">x</li></ul>', 'task-list', { listType: 'check', tag: 'ul' }],
     ['a collapsed details element', '<details><summary>S</summary><div data-vantrel-collapsible-content="true"><p>C</p></div></details>', 'collapsible-container', { open: false }],
   ])('%s', (_name, html, type, expected) => {
     const node = fromHtml(html).find((n) => n.type === type);

@@ -1,5 +1,6 @@
 import {
   $applyNodeReplacement,
+  type DOMExportOutput,
   type EditorConfig,
   type LexicalEditor,
   type LexicalNode,
@@ -7,12 +8,27 @@ import {
 } from 'lexical';
 import { ListNode, type SerializedListNode } from '@lexical/list';
 
+export const TASK_LIST_ATTRIBUTE = 'data-vantrel-task-list';
+
+const startOf = (element: HTMLElement) => {
+  const start = parseInt(element.getAttribute('start') ?? '', 10);
+  return Number.isFinite(start) ? start : 1;
+};
+
 // A check list whose ticked items are struck through (the plain check list
 // leaves them as they are). It is always a "check" list: whatever list type a
 // stored node names, only its start, alignment, indent and direction count.
 export class TaskListNode extends ListNode {
   $config() {
-    return this.config('task-list', { extends: ListNode });
+    return this.config('task-list', {
+      extends: ListNode,
+      importDOM: {
+        ul: (element: HTMLElement) =>
+          element.hasAttribute(TASK_LIST_ATTRIBUTE)
+            ? { conversion: () => ({ node: $createTaskListNode(startOf(element)) }), priority: 1 }
+            : null,
+      },
+    });
   }
 
   constructor(start: number = 1, key?: string) {
@@ -26,6 +42,12 @@ export class TaskListNode extends ListNode {
   setListType(): this {
     // A task list cannot turn into another kind of list in place.
     return super.setListType('check');
+  }
+
+  exportDOM(editor: LexicalEditor): DOMExportOutput {
+    const output = super.exportDOM(editor);
+    if (output.element instanceof HTMLElement) output.element.setAttribute(TASK_LIST_ATTRIBUTE, 'true');
+    return output;
   }
 
   createDOM(config: EditorConfig, editor?: LexicalEditor): HTMLElement {
