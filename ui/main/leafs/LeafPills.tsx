@@ -54,7 +54,7 @@ export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
   return (
     <span className="flex min-w-0 items-center gap-1 overflow-hidden">
       {tags.slice(0, 2).map((tag) => (
-        <span key={tag.id} className={`${tagPill} max-w-[90px] shrink-0 overflow-hidden`} title={tag.name}>
+        <span key={tag.id} className={`${tagPill} max-w-[140px] shrink-0 overflow-hidden`} title={tag.name}>
           <TagIcon className="h-3 w-3 shrink-0" aria-hidden />
           <span className="overflow-hidden text-ellipsis">{tag.name}</span>
         </span>

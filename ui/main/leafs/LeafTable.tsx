@@ -69,15 +69,16 @@ const LeafRow = memo(LeafRowImpl) as typeof LeafRowImpl;
 export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
   const { rows, columns, sort, onSort, selectedId } = props;
   const grid = useMemo(() => columns.map((c) => c.width).join(' '), [columns]);
+  const minWidth = useMemo(() => columns.reduce((sum, c) => sum + c.min, 0), [columns]);
   const { ref, range, onScroll } = useVisibleRange(ROW_HEIGHT, rows.length, HEADER_HEIGHT);
 
   const visible = rows.slice(range.start, range.end);
   return (
     <div ref={ref} onScroll={onScroll} className="h-full overflow-auto">
-      <div role="table" aria-rowcount={rows.length} className="min-w-[760px]">
+      <div role="table" aria-rowcount={rows.length} style={{ minWidth }}>
         <div
           role="row"
-          className="sticky top-0 z-10 grid border-b border-gray-200 bg-gray-50 text-xs font-semibold uppercase tracking-wide text-gray-500 dark:border-gray-700 dark:bg-gray-900 dark:text-gray-400"
+          className="sticky top-0 z-10 grid border-b border-gray-200 bg-gray-50 text-xs font-semibold text-gray-500 dark:border-gray-700 dark:bg-gray-900 dark:text-gray-400"
           style={{ gridTemplateColumns: grid, height: HEADER_HEIGHT }}
         >
           {columns.map((col) => (

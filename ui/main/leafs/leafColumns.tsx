@@ -10,6 +10,8 @@ export interface LeafColumn<R> {
   sortField?: SortField;
   /** A CSS grid track. */
   width: string;
+  /** The narrowest the track gets, in pixels; the table scrolls sideways below the sum. */
+  min: number;
   cell: (row: R, leafTypes: readonly LeafType[]) => ReactNode;
 }
 
@@ -17,6 +19,7 @@ const title: LeafColumn<SortableRow> = {
   header: 'Title',
   sortField: 'title',
   width: 'minmax(160px, 2fr)',
+  min: 160,
   cell: (row) => (
     <span className="block overflow-hidden text-ellipsis whitespace-nowrap font-medium" title={row.title}>
       {row.title}
@@ -27,40 +30,47 @@ const type: LeafColumn<SortableRow> = {
   header: 'Type',
   sortField: 'type',
   width: '136px',
+  min: 136,
   cell: (row, leafTypes) => <TypePill typeId={row.typeId} leafTypes={leafTypes} />,
 };
 const priority: LeafColumn<SortableRow> = {
   header: 'Priority',
   sortField: 'priority',
   width: '96px',
+  min: 96,
   cell: (row) => <PriorityCell priority={row.priority} />,
 };
 const tags: LeafColumn<SortableRow> = {
   header: 'Tags',
   width: 'minmax(120px, 1.2fr)',
+  min: 120,
   cell: (row) => <TagsCell tags={row.tags} />,
 };
 const followUp: LeafColumn<SortableRow> = {
   header: 'Follow Up',
   width: '128px',
+  min: 128,
   cell: (row) => <FollowUpCell date={row.followUpDate} contact={row.followUpContact} />,
 };
 const updated: LeafColumn<SortableRow> = {
   header: 'Updated',
   sortField: 'updated',
   width: '88px',
+  min: 88,
   cell: (row) => <UpdatedCell date={row.updatedAt} />,
 };
 const status: LeafColumn<SortableRow> = {
   header: 'Status',
   sortField: 'status',
   width: '120px',
+  min: 120,
   cell: (row) => <StatusPill status={row.status} />,
 };
 const branch: LeafColumn<SortableRow> = {
   header: 'Branch',
   sortField: 'branch',
   width: '136px',
+  min: 136,
   cell: (row) => <BranchPill name={row.branchName ?? ''} />,
 };
 
