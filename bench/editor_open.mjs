@@ -1,0 +1,228 @@
+#!/usr/bin/env node
+// Opening a 1 MB note (text plus two pictures held as data addresses) in the
+// note editor dialog and in an editor window, and typing at its end.
+// Goals: under 300 ms to open, under 16 ms per keystroke.
+//
+// Usage: node bench/editor_open.mjs [--runs N] [--keys N]
+//   VANTREL_BIN   host binary (default build/src/vantrel)
+//   CHROMIUM_BIN  browser (default /usr/bin/chromium)
+//
+// Open time, dialog: from the double-click on the leaf's row to the first
+// frame in which the note's last paragraph and both pictures are in the
+// editor. Open time, window: from navigation start of /editor?id= to that
+// frame (page load, configuration, database reads and drawing).
+// Keystroke: from keydown to the first frame after the editor's text changed
+// (this includes the editor's change report of the whole 1 MB document).
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { deflateSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const RUNS = opt('runs', 5);
+const KEYS = opt('keys', 40);
+
+// --- the 1 MB note -----------------------------------------------------------
+
+const CRC = new Uint32Array(256).map((_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(buf) {
+  let c = 0xffffffff;
+  for (const b of buf) c = CRC[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+function chunk(type, data) {
+  const len = Buffer.alloc(4);
+  len.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(body));
+  return Buffer.concat([len, body, crc]);
+}
+/** A noisy RGB picture (noise does not compress, so the size is predictable). */
+function noisePng(width, height, seed) {
+  let s = seed;
+  const rand = () => ((s = (s * 1103515245 + 12345) & 0x7fffffff) >> 16) & 0xff;
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; y++) {
+    raw[y * (width * 3 + 1)] = 0;
+    for (let x = 0; x < width * 3; x++) raw[y * (width * 3 + 1) + 1 + x] = rand();
+  }
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0);
+  ihdr.writeUInt32BE(height, 4);
+  ihdr.set([8, 2, 0, 0, 0], 8);
+  const png = Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', ihdr),
+    chunk('IDAT', deflateSync(raw)),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+  return 'data:image/png;base64,' + png.toString('base64');
+}
+
+const text = (t) => ({ detail: 0, format: 0, mode: 'normal', style: '', text: t, type: 'text', version: 1 });
+const paragraph = (children) => ({ children, direction: null, format: '', indent: 0, type: 'paragraph', version: 1, textFormat: 0, textStyle: '' });
+const image = (src, alt) => ({
+  type: 'image', version: 1, altText: alt,
+  caption: { editorState: { root: { children: [], direction: null, format: '', indent: 0, type: 'root', version: 1 } } },
+  height: 0, maxWidth: 500, showCaption: false, src, width: 0,
+});
+const WORDS = 'the budget review follows on friday with notes about the north wing and the site plan for next quarter'.split(' ');
+function bigNote() {
+  const blocks = [];
+  let i = 0;
+  const para = () => {
+    const words = Array.from({ length: 18 }, (_, k) => WORDS[(i * 7 + k) % WORDS.length]);
+    blocks.push(paragraph([text(`Paragraph ${++i}: ${words.join(' ')}.`)]));
+  };
+  for (let k = 0; k < 800; k++) para();
+  blocks.push(paragraph([image(noisePng(280, 280, 1), 'First picture')]));
+  for (let k = 0; k < 800; k++) para();
+  blocks.push(paragraph([image(noisePng(280, 280, 2), 'Second picture')]));
+  for (let k = 0; k < 400; k++) para();
+  blocks.push(paragraph([text('The very last line of the note.')]));
+  return JSON.stringify({ root: { children: blocks, direction: null, format: '', indent: 0, type: 'root', version: 1 } });
+}
+
+// --- host and browser ----------------------------------------------------------
+
+const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
+const documents = path.join(home, 'Documents');
+mkdirSync(documents, { recursive: true });
+const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
+const host = spawn(bin, ['--browser', '--no-open'], {
+  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
+  stdio: ['ignore', 'pipe', 'inherit'],
+});
+const url = await new Promise((resolve, reject) => {
+  let out = '';
+  host.stdout.on('data', (d) => {
+    out += d;
+    const m = /Vantrel is running at (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
+});
+const { origin, searchParams } = new URL(url);
+const token = searchParams.get('token');
+async function call(cmd, a) {
+  const r = await fetch(origin + '/ipc', {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
+    body: JSON.stringify({ cmd, args: a, label: 'main' }),
+  });
+  const body = await r.json();
+  if (body.error) throw new Error(`${cmd}: ${body.error}`);
+  return body.ok;
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+// In the page: resolves with performance.now() of the first frame showing the whole note.
+const WAIT_FOR_NOTE = `
+  new Promise((resolve) => {
+    const check = () => {
+      const ed = document.querySelector('[data-testid="note-editor"]');
+      const done = ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
+      if (done) requestAnimationFrame(() => resolve(performance.now()));
+      else requestAnimationFrame(check);
+    };
+    check();
+  })`;
+
+// In the page: types one key and resolves with the time from keydown to the frame after the change.
+async function keystrokes(page, count) {
+  await page.getByTestId('note-editor').click();
+  await page.keyboard.press('Control+End');
+  await page.evaluate(() => {
+    const ed = document.querySelector('[data-testid="note-editor"]');
+    window.__keyTimes = [];
+    let start = 0;
+    ed.addEventListener('keydown', () => (start = performance.now()), true);
+    new MutationObserver(() => {
+      if (!start) return;
+      const t0 = start;
+      start = 0;
+      requestAnimationFrame(() => window.__keyTimes.push(performance.now() - t0));
+    }).observe(ed, { subtree: true, childList: true, characterData: true });
+  });
+  for (let i = 0; i < count; i++) {
+    await page.keyboard.press(i % 6 === 5 ? 'Space' : 'x');
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(100);
+  return page.evaluate(() => window.__keyTimes);
+}
+
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const p95 = (v) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * 0.95))];
+const fmt = (v) => `median ${median(v).toFixed(1)} ms, p95 ${p95(v).toFixed(1)} ms, max ${Math.max(...v).toFixed(1)} ms`;
+
+try {
+  // Start-up creates the database with the sample data; then the big leaf joins it.
+  const setup = await browser.newPage();
+  await setup.goto(url);
+  await setup.waitForFunction(() => document.documentElement.dataset.vantrelReady === 'true', null, { timeout: 60_000 });
+  await setup.close();
+  const dbPath = await call('get_database_path', { storageLocation: null });
+  const db = await call('sql.load', { db: 'sqlite:' + dbPath });
+  const notes = bigNote();
+  const now = new Date().toISOString();
+  await call('sql.execute', {
+    db,
+    query: 'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
+    values: ['item-big', 'client-1', 'Big note', notes, now, now, 'none', 'type-1', null, '', 'none'],
+  });
+  console.log(`note: ${(notes.length / 1024 / 1024).toFixed(2)} MB`);
+
+  const dialogOpen = [];
+  const windowOpen = [];
+  let dialogKeys = [];
+  let windowKeys = [];
+  for (let run = 0; run < RUNS; run++) {
+    const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+    await page.goto(url);
+    const row = page.locator('[role="row"][data-leaf-id="item-big"]');
+    await row.waitFor({ timeout: 60_000 });
+    const ms = await page.evaluate(`(async () => {
+      const row = document.querySelector('[role="row"][data-leaf-id="item-big"]');
+      const t0 = performance.now();
+      row.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+      return (await ${WAIT_FOR_NOTE}) - t0;
+    })()`);
+    dialogOpen.push(ms);
+    if (run === 0) dialogKeys = await keystrokes(page, KEYS);
+    await page.close();
+
+    const win = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+    await win.goto(`${origin}/editor?id=item-big&token=${token}`);
+    windowOpen.push(await win.evaluate(WAIT_FOR_NOTE));
+    if (run === 0) windowKeys = await keystrokes(win, KEYS);
+    await win.close();
+  }
+  console.log(`dialog open   (${RUNS} runs): ${fmt(dialogOpen)}`);
+  console.log(`window open   (${RUNS} runs): ${fmt(windowOpen)}`);
+  console.log(`dialog keys   (${dialogKeys.length}): ${fmt(dialogKeys)}`);
+  console.log(`window keys   (${windowKeys.length}): ${fmt(windowKeys)}`);
+} finally {
+  await browser.close();
+  host.kill('SIGTERM');
+  await new Promise((r) => host.once('exit', r));
+  rmSync(home, { recursive: true, force: true });
+}
