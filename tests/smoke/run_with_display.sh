@@ -7,6 +7,7 @@ set -u
 export HOME="$xvfb_session_dir/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$xvfb_session_dir"
+export GSETTINGS_BACKEND=memory
 mkdir -p "$HOME"
 "$@"
 status=$?
