@@ -147,6 +147,10 @@ BrowserServer::BrowserServer(BrowserServerOptions options) : impl_(std::make_uni
   // Each open keep-alive connection holds a worker; tabs open several each.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   server.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
+    // The library compresses with brotli at its highest quality, which takes
+    // seconds for a large query answer or script bundle; on loopback the size
+    // does not matter, so every answer goes out uncompressed.
+    const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
     if (impl->host_allowed(req)) return httplib::Server::HandlerResponse::Unhandled;
     forbid(res);
     return httplib::Server::HandlerResponse::Handled;
