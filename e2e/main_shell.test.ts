@@ -10,14 +10,20 @@ import type { AppConfig } from '../store/records';
 let host: RunningHost;
 let browser: Browser;
 let page: Page;
+const consoleErrors: string[] = [];
 
 const call = <T>(cmd: string, args: Record<string, unknown> = {}) => host.transport()(cmd, args) as Promise<T>;
 const loadConfig = () => call<AppConfig>('load_config');
 
-async function countLeafs(): Promise<number> {
+/** Another window's view of the database, through the host's SQL service. */
+async function sql<T>(kind: 'select' | 'execute', query: string, values: unknown[] = []): Promise<T> {
   const dbPath = await call<string>('get_database_path', { storageLocation: null });
-  const db = await call<string>('sql.load', { db: 'sqlite:' + dbPath });
-  const rows = await call<{ n: number }[]>('sql.select', { db: db || 'sqlite:' + dbPath, query: 'SELECT COUNT(*) AS n FROM items', values: [] });
+  const db = (await call<string>('sql.load', { db: 'sqlite:' + dbPath })) || 'sqlite:' + dbPath;
+  return call<T>(`sql.${kind}`, { db, query, values });
+}
+
+async function countLeafs(): Promise<number> {
+  const rows = await sql<{ n: number }[]>('select', 'SELECT COUNT(*) AS n FROM items');
   return Number(rows[0].n);
 }
 
@@ -37,6 +43,10 @@ beforeAll(async () => {
   host = await startHost();
   browser = await launchBrowser();
   page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  page.on('console', (m) => {
+    if (m.type() === 'error') consoleErrors.push(m.text());
+  });
+  page.on('pageerror', (e) => consoleErrors.push(e.message));
 });
 
 afterAll(async () => {
@@ -189,5 +199,26 @@ describe('main window shell', () => {
 
     await page.keyboard.press('Control+2');
     await expect.poll(countLeafs).toBe(before + 1);
+  });
+
+  it('catches up with a change made by another window when it regains the focus, keeping the sidebar order', async () => {
+    const order = await branchNames();
+    await branchRow('Getting Started').click();
+    await page.getByText('Welcome to Vantrel v1.0.0').waitFor();
+    await sql('execute', 'UPDATE items SET title = ? WHERE id = ?', ['Welcome, edited elsewhere', 'item-1']);
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await page.getByText('Welcome, edited elsewhere').waitFor();
+    expect(await branchNames()).toEqual(order);
+  });
+
+  it('saves the window size half a second after the last resize', async () => {
+    await page.setViewportSize({ width: 1100, height: 700 });
+    await page.waitForTimeout(100);
+    await page.setViewportSize({ width: 1000, height: 650 });
+    await expect.poll(() => call<{ width: number; height: number }>('load_window_size')).toEqual({ width: 1000, height: 650 });
+  });
+
+  it('logged no errors on the way', () => {
+    expect(consoleErrors).toEqual([]);
   });
 });
