@@ -28,7 +28,7 @@ const call = (cmd, args = {}) => ipc.postMessage({ cmd, args });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const lastResized = () => events.filter((e) => e.name === 'resized').map((e) => e.payload).at(-1);
 const until = async (test) => {
-  for (let i = 0; i < 100 && !test(); i++) await sleep(50);
+  for (let i = 0; i < 200 && !test(); i++) await sleep(50);
   return test();
 };
 (async () => {
@@ -37,11 +37,13 @@ const until = async (test) => {
   steps.dragWithoutPress = await call('window.startDragging');
   steps.before = await call('window.isMaximized');
   await call('window.maximize');
-  steps.sawMaximized = await until(() => lastResized()?.maximized === true);
+  // The state may change a moment before the size that goes with it: wait
+  // for the event that has both.
+  steps.sawMaximized = await until(() => lastResized()?.maximized === true && lastResized().width > 1000);
   steps.maximized = await call('window.isMaximized');
   steps.maximizedEvent = lastResized();
   await call('window.unmaximize');
-  steps.sawRestored = await until(() => lastResized()?.maximized === false);
+  steps.sawRestored = await until(() => lastResized()?.maximized === false && lastResized().width === 800);
   steps.restored = await call('window.isMaximized');
   steps.restoredEvent = lastResized();
   await call('report', { steps });
