@@ -199,6 +199,10 @@ describe('main window shell', () => {
 
     await page.keyboard.press('Control+2');
     await expect.poll(countLeafs).toBe(before + 1);
+    // The new leaf opens in the note editor dialog.
+    await page.getByRole('dialog').waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 
   it('catches up with a change made by another window when it regains the focus, keeping the sidebar order', async () => {
