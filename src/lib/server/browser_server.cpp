@@ -144,6 +144,9 @@ BrowserServer::BrowserServer(BrowserServerOptions options) : impl_(std::make_uni
   // TCP_NODELAY every reused request stalls for tens of milliseconds.
   server.set_keep_alive_max_count(1000000);
   server.set_tcp_nodelay(true);
+  // An idle connection holds its worker until this runs out, and stopping
+  // waits for every worker: keep it short (reconnecting on loopback is cheap).
+  server.set_keep_alive_timeout(1);
   // Each open keep-alive connection holds a worker; tabs open several each.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   server.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
