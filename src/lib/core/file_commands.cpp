@@ -90,6 +90,14 @@ std::string replace_file(const fs::path& target, const std::string& contents) {
   }
   std::string temp = target.string() + ".vantrel-XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    // A writable file in a folder we may not add to: write it in place.
+    int direct = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (direct < 0) return os_reason(errno);
+    std::string problem = write_all(direct, contents);
+    if (::close(direct) != 0 && problem.empty()) problem = os_reason(errno);
+    return problem;
+  }
   if (fd < 0) return os_reason(errno);
   std::string problem = write_all(fd, contents);
   if (problem.empty() && ::fchmod(fd, mode) != 0) problem = os_reason(errno);
