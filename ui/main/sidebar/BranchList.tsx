@@ -1,7 +1,6 @@
 // The branch list; in edit mode its rows can be dragged into a new order with
 // the pointer (after 8 pixels) or the keyboard (Space/Enter, arrows, Escape).
 import {
-  closestCenter,
   DndContext,
   DragOverlay,
   KeyboardSensor,
@@ -16,6 +15,7 @@ import type { Branch } from '@store/records';
 import { forwardRef, useMemo, useState } from 'react';
 import { useWorkspace } from '../state/workspace';
 import { handleReorderBranches } from './branchActions';
+import { closestRowInList } from './branchCollision';
 import { BranchDragPreview, BranchRow } from './BranchRow';
 import { reorderedBranches } from './reorder';
 
@@ -60,7 +60,7 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
     <div ref={ref} data-testid="branch-list" className="relative min-h-0 flex-1 overflow-y-auto overflow-x-hidden py-0.5">
       <DndContext
         sensors={sensors}
-        collisionDetection={closestCenter}
+        collisionDetection={closestRowInList}
         onDragStart={onDragStart}
         onDragEnd={onDragEnd}
         onDragCancel={() => setDraggedId(null)}
