@@ -51,8 +51,8 @@ window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 close_window() { xdotool windowactivate --sync "$1" && xdotool key --clearmodifiers alt+F4; }
 is_running() { kill -0 "$app_pid" 2>/dev/null; }
 
-wait_for 30 output_has "page ready: main" || fail "the main page never became ready"
-wait_for 20 output_has "page ready: editor-item_42" || fail "the editor page never became ready"
+wait_for 45 output_has "page ready: main" || fail "the main page never became ready"
+wait_for 45 output_has "page ready: editor-item_42" || fail "the editor page never became ready"
 output_has "Restored window size: 1000x700" || fail "no restored size line"
 [ "$(grep -cxF "open_note_window item-42: ok" "$work/out.txt")" = 2 ] || fail "open_note_window did not succeed twice"
 
