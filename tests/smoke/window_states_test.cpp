@@ -34,6 +34,8 @@ const until = async (test) => {
 (async () => {
   const steps = {};
   steps.unknown = await call('no_such_command');
+  steps.malformed = await ipc.postMessage('window.close');
+  steps.withoutArgs = await ipc.postMessage({ cmd: 'window.isMaximized' });
   steps.dragWithoutPress = await call('window.startDragging');
   steps.before = await call('window.isMaximized');
   await call('window.maximize');
@@ -109,6 +111,8 @@ TEST(WindowStates, PageDrivesWindowOperationsAndHearsResizedEvents) {
   // Command errors resolve the call with {error}; they never reject it.
   ASSERT_TRUE(steps["unknown"].contains("error")) << steps.dump();
   EXPECT_NE(steps["unknown"]["error"].get<std::string>().find("no_such_command"), std::string::npos);
+  ASSERT_TRUE(steps["malformed"].contains("error")) << steps.dump();
+  EXPECT_EQ(steps["withoutArgs"], json({{"ok", false}}));
   EXPECT_EQ(steps["dragWithoutPress"], json({{"ok", nullptr}}));
   EXPECT_EQ(steps["before"], json({{"ok", false}}));
   EXPECT_TRUE(steps["sawMaximized"].get<bool>()) << steps.dump();
