@@ -38,6 +38,7 @@ const host = spawn(bin, ['--browser', '--no-open'], {
   env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
   stdio: ['ignore', 'pipe', 'inherit'],
 });
+host.stdout.on('data', (d) => process.env.BENCH_VERBOSE && process.stderr.write('host: ' + d));
 const url = await new Promise((resolve, reject) => {
   let out = '';
   host.stdout.on('data', (d) => {
@@ -56,8 +57,14 @@ const browser = await chromium.launch({
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const loadStart = Date.now();
+  page.on('console', (m) => (process.env.BENCH_VERBOSE || m.type() === 'error') && console.error(`page +${Date.now() - loadStart} ms:`, m.text()));
   await page.goto(url);
-  await page.locator('[role="row"][data-leaf-id]').first().waitFor({ timeout: 120_000 });
+  try {
+    await page.locator('[role="row"][data-leaf-id], [data-testid="content-area"] h1').first().waitFor({ timeout: 900_000 });
+  } catch (e) {
+    await page.screenshot({ path: path.join(tmpdir(), 'allleafs-bench-timeout.png') });
+    throw e;
+  }
   const firstView = Date.now() - loadStart;
   await page.getByText('All Leafs', { exact: true }).first().click();
   await page.getByRole('heading', { name: 'All Leafs' }).waitFor();

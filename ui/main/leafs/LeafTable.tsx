@@ -44,6 +44,8 @@ function LeafRowImpl<R extends SortableRow>(props: RowProps<R>) {
     height: ROW_HEIGHT,
     backgroundImage: selected ? `${SELECTED_TINT}, ${background}` : background,
     boxShadow: selected ? 'inset 3px 0 0 #3b82f6' : undefined,
+    // A row's content never changes the size of the others: keeps a re-sort's layout to the rows drawn.
+    contain: 'layout paint style',
   };
   return (
     <div
@@ -87,9 +89,10 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
         </div>
         <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>
           <div style={{ transform: `translateY(${range.start * ROW_HEIGHT}px)` }}>
-            {visible.map((row) => (
+            {visible.map((row, i) => (
               <LeafRow
-                key={row.id}
+                // Keyed by place in the window: a re-sort updates the drawn rows instead of replacing them.
+                key={range.start + i}
                 row={row}
                 columns={columns}
                 leafTypes={props.leafTypes}
