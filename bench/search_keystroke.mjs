@@ -69,9 +69,14 @@ const stats = (xs) => {
 
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') console.error('page:', msg.text());
+  });
+  const loadStart = Date.now();
   await page.goto(url);
   await page.locator('[data-testid="search-field"]').waitFor({ timeout: 120_000 });
   await page.waitForFunction(() => document.documentElement.dataset.vantrelReady === 'true', null, { timeout: 120_000 });
+  console.log(`page load to ready window: ${Date.now() - loadStart} ms`);
 
   for (const [kind, query] of Object.entries(QUERIES)) {
     for (let round = 0; round < ROUNDS; round++) {

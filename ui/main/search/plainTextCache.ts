@@ -1,22 +1,38 @@
-// Lower-case plain text of each leaf's notes, kept until the notes change, so
-// a keystroke in the search field does not parse every document again.
+// Lower-case texts of each leaf as the search compares them, kept until the
+// leaf's notes (or comments) change, so a keystroke in the search field does
+// not parse every document again. Keyed by leaf id and checked against the
+// notes text itself, so a reload that brings back equal notes keeps the entry.
 import type { Leaf } from '@store/records';
 import { extractPlainText } from './extractPlainText';
 
 interface Entry {
   notes: string;
   lower: string;
+  comments: Leaf['comments'];
+  commentsLower: string[];
 }
 
 const cache = new Map<string, Entry>();
 
+function entryFor(leaf: Leaf): Entry {
+  let hit = cache.get(leaf.id);
+  if (!hit || hit.notes !== leaf.notes) {
+    hit = { notes: leaf.notes, lower: extractPlainText(leaf.notes).toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
+    cache.set(leaf.id, hit);
+  } else if (hit.comments !== leaf.comments) {
+    hit.comments = leaf.comments;
+    hit.commentsLower = leaf.comments.map((c) => c.text.toLowerCase());
+  }
+  return hit;
+}
+
 export function lowerPlainText(leaf: Leaf): string {
-  const hit = cache.get(leaf.id);
-  // Same text object in the usual case (the leaf was not saved), so this is cheap.
-  if (hit && hit.notes === leaf.notes) return hit.lower;
-  const lower = extractPlainText(leaf.notes).toLowerCase();
-  cache.set(leaf.id, { notes: leaf.notes, lower });
-  return lower;
+  return entryFor(leaf).lower;
+}
+
+/** The comments' texts in lower case, in stored order. */
+export function lowerComments(leaf: Leaf): string[] {
+  return entryFor(leaf).commentsLower;
 }
 
 /** Drops entries of leafs that no longer exist (after a reload or deletions). */

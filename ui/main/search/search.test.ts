@@ -131,6 +131,16 @@ describe('searchLeafs', () => {
     expect(top.client.id).toBe('client-1');
   });
 
+  it('gives the same results while typing forward and back as for each text alone', () => {
+    const typed = ['b', 'bu', 'bud', 'budg', 'budget', 'budget p', 'budget', 'bu', 'o'].map((t) => run(t));
+    expect(typed[4].map(([id]) => id)).toEqual(['a3', 'a1', 'p1', 'a2', 'p2']);
+    expect(typed[5].map(([id]) => id)).toEqual(['a1']);
+    expect(typed[6]).toEqual(typed[4]);
+    expect(typed[7]).toEqual(typed[1]);
+    // "o" holds none of the texts before it, so nothing is ruled out: "Other" and "budget ok" match.
+    expect(typed[8].map(([id]) => id)).toEqual(expect.arrayContaining(['a2', 'a3']));
+  });
+
   it('sees new notes after a leaf changed', () => {
     const leaf = makeLeaf({ id: 'cached', notes: doc(para(text('first words'))) });
     const one = [{ id: 'b', name: 'B', leafs: [leaf] }];

@@ -2,7 +2,8 @@
 // not apply here.
 import type { Branch, Leaf, LeafType } from '@store/records';
 import type { ParsedQuery } from './parseSearchQuery';
-import { lowerPlainText } from './plainTextCache';
+import { lowerComments, lowerPlainText } from './plainTextCache';
+import { knownMisses, recordMisses } from './textMisses';
 
 export interface MatchedFields {
   title?: true;
@@ -19,7 +20,12 @@ export interface SearchResult {
 
 const someContains = (value: string, terms: readonly string[]) => terms.some((t) => value.includes(t));
 
-function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>): SearchResult['matchedFields'] & { score: number } | null {
+interface TextMemo {
+  before: WeakSet<Leaf> | null;
+  now: WeakSet<Leaf>;
+}
+
+function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>, memo: TextMemo | null): (MatchedFields & { score: number }) | null {
   let score = 0;
   if (q.tags.length > 0) {
     const names = leaf.tags.map((t) => t.name.toLowerCase());
@@ -42,8 +48,12 @@ function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>): 
   if (q.dateFrom && leaf.createdAt.getTime() < q.dateFrom.getTime()) return null;
   if (q.dateTo && leaf.createdAt.getTime() > q.dateTo.getTime()) return null;
   const fields: MatchedFields & { score: number } = { score };
-  if (q.textQuery) {
+  if (q.textQuery && memo) {
     const text = q.textQuery;
+    if (memo.before?.has(leaf)) {
+      memo.now.add(leaf);
+      return null;
+    }
     let any = false;
     if (leaf.title.toLowerCase().includes(text)) {
       fields.title = true;
@@ -55,24 +65,30 @@ function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>): 
       fields.score += 15;
       any = true;
     }
-    const comments = leaf.comments.filter((c) => c.text.toLowerCase().includes(text)).map((c) => c.text);
+    const lower = lowerComments(leaf);
+    const comments: string[] = [];
+    for (let i = 0; i < lower.length; i++) if (lower[i].includes(text)) comments.push(leaf.comments[i].text);
     if (comments.length > 0) {
       fields.comments = comments;
       fields.score += 10 * comments.length;
       any = true;
     }
-    if (!any) return null;
+    if (!any) {
+      memo.now.add(leaf);
+      return null;
+    }
   }
   return fields;
 }
 
 export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): SearchResult[] {
   const typeNames = new Map(leafTypes.map((t) => [t.id, t.name.toLowerCase()]));
+  const memo: TextMemo | null = q.textQuery ? { before: knownMisses(q.textQuery), now: recordMisses(q.textQuery) } : null;
   const results: SearchResult[] = [];
   for (const branch of branches) {
     if (q.clients.length > 0 && !someContains(branch.name.toLowerCase(), q.clients)) continue;
     for (const leaf of branch.leafs) {
-      const hit = scoreLeaf(leaf, q, typeNames);
+      const hit = scoreLeaf(leaf, q, typeNames, memo);
       if (!hit) continue;
       const { score, ...matchedFields } = hit;
       results.push({ client: branch, item: leaf, matchedFields, relevanceScore: score });

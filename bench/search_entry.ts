@@ -1,0 +1,3 @@
+// What bench/search_pure.mjs bundles: the pure search functions of the sidebar search.
+export { parseSearchQuery } from '../ui/main/search/parseSearchQuery';
+export { searchLeafs } from '../ui/main/search/searchLeafs';

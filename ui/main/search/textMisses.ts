@@ -1,0 +1,25 @@
+// Leafs known not to contain a text. A leaf that lacks "bud" cannot contain
+// "budget", so while the user types (or deletes back to a text searched
+// before) most leafs are ruled out without reading their text again. Leaf
+// records are replaced, never changed in place, so a record object stays a
+// valid key for as long as it exists.
+import type { Leaf } from '@store/records';
+
+const KEEP = 64;
+const misses = new Map<string, WeakSet<Leaf>>();
+
+/** The recorded misses of the longest searched text inside `text`, if any. */
+export function knownMisses(text: string): WeakSet<Leaf> | null {
+  let best: string | null = null;
+  for (const t of misses.keys()) if (text.includes(t) && (best === null || t.length > best.length)) best = t;
+  return best === null ? null : misses.get(best)!;
+}
+
+/** A fresh set for `text`, replacing an older one; the oldest texts are forgotten. */
+export function recordMisses(text: string): WeakSet<Leaf> {
+  misses.delete(text);
+  const set = new WeakSet<Leaf>();
+  misses.set(text, set);
+  if (misses.size > KEEP) misses.delete(misses.keys().next().value!);
+  return set;
+}
