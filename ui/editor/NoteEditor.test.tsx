@@ -4,6 +4,10 @@ import { $createTextNode, $getRoot, $isElementNode, type LexicalEditor } from 'l
 import { NoteEditor, type NoteEditorProps } from './NoteEditor';
 import { leafContextValue } from './editor/leafContext';
 import type { Leaf } from '@store/records';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { sampleBranches } from '@main/state/sampleData';
+import { documentKey } from './window/documentKey';
 
 const para = (text: string) =>
   `{"children":[{"detail":0,"format":0,"mode":"normal","style":"","text":"${text}","type":"text","version":1}],"direction":null,"format":"","indent":0,"type":"paragraph","version":1,"textFormat":0,"textStyle":""}`;
@@ -87,6 +91,23 @@ describe('loading rule and echo', () => {
     });
     expect(reports).toHaveLength(1);
   });
+});
+
+describe('stored documents open unchanged', () => {
+  const golden = join(__dirname, 'document', 'golden');
+  const bodies: [string, string][] = [
+    ...sampleBranches(new Date()).flatMap((b) => b.leafs.map((l): [string, string] => [l.title, l.notes])),
+    ...readdirSync(golden)
+      .filter((f) => f.endsWith('.json'))
+      .map((f): [string, string] => [f, readFileSync(join(golden, f), 'utf8')]),
+  ];
+  // Plugins register node transforms; none may reshape a document only
+  // because it was opened, or opening a leaf would write it.
+  test.each(bodies)('%s: the only report is the echo, equal to the stored document', async (_name, notes) => {
+    const { reports } = mount({ initialValue: notes });
+    await act(() => new Promise((r) => setTimeout(r, 50)));
+    expect(reports).toEqual([documentKey(notes)]);
+  }, 20_000);
 });
 
 describe('focus', () => {

@@ -10,7 +10,6 @@ import { ListPlugin } from '@lexical/react/LexicalListPlugin';
 import { CheckListPlugin } from '@lexical/react/LexicalCheckListPlugin';
 import { TablePlugin } from '@lexical/react/LexicalTablePlugin';
 import { LinkPlugin } from '@lexical/react/LexicalLinkPlugin';
-import { HashtagPlugin } from '@lexical/react/LexicalHashtagPlugin';
 import type { Leaf, LeafType, Tag } from '@store/records';
 import { EDITOR_NODES, editorTheme } from './nodes';
 import { EDITOR_HTML_CONFIG } from './document/html';
@@ -80,7 +79,6 @@ export function NoteEditor(props: NoteEditorProps) {
               <CheckListPlugin />
               <TablePlugin />
               <LinkPlugin />
-              <HashtagPlugin />
               <StructuralRulesPlugin />
               <SyncWithFocus initialValue={initialValue} onChange={onChange} autoFocus={autoFocus} />
             </div>
