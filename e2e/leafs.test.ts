@@ -199,6 +199,12 @@ describe('branch view', () => {
     await page.screenshot({ path: path.join(SHOTS, 'context-menu-dark.png') });
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
+    await menu('Untitled', 'Set follow-up date');
+    const dialog = page.getByRole('dialog', { name: 'Set Follow-up Date' });
+    await dialog.waitFor();
+    await page.screenshot({ path: path.join(SHOTS, 'follow-up-dialog-dark.png') });
+    await page.keyboard.press('Escape');
+    await dialog.waitFor({ state: 'detached' });
     await page.evaluate(() => document.documentElement.classList.remove('dark'));
   });
 });

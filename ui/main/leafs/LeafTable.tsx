@@ -58,7 +58,7 @@ function LeafRowImpl<R extends SortableRow>(props: RowProps<R>) {
       onDoubleClick={() => props.onDoubleClick(row)}
     >
       {columns.map((col) => (
-        <div role="cell" key={col.header} className="min-w-0 overflow-hidden px-3">
+        <div role="cell" key={col.header} className="min-w-0 overflow-hidden px-2">
           {col.cell(row, leafTypes)}
         </div>
       ))}

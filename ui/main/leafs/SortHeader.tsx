@@ -12,7 +12,7 @@ interface SortHeaderProps {
 export function SortHeader({ label, field, sort, onSort }: SortHeaderProps) {
   if (!field) {
     return (
-      <div role="columnheader" className="px-3 py-2 text-left">
+      <div role="columnheader" className="px-2 py-2 text-left">
         {label}
       </div>
     );
@@ -23,7 +23,7 @@ export function SortHeader({ label, field, sort, onSort }: SortHeaderProps) {
     <div
       role="columnheader"
       aria-sort={active ? (sort.direction === 'asc' ? 'ascending' : 'descending') : 'none'}
-      className="px-3 py-2 text-left"
+      className="px-2 py-2 text-left"
     >
       <button
         type="button"

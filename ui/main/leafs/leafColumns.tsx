@@ -18,8 +18,8 @@ export interface LeafColumn<R> {
 const title: LeafColumn<SortableRow> = {
   header: 'Title',
   sortField: 'title',
-  width: 'minmax(160px, 2fr)',
-  min: 160,
+  width: 'minmax(130px, 2fr)',
+  min: 130,
   cell: (row) => (
     <span className="block overflow-hidden text-ellipsis whitespace-nowrap font-medium" title={row.title}>
       {row.title}
@@ -36,34 +36,34 @@ const type: LeafColumn<SortableRow> = {
 const priority: LeafColumn<SortableRow> = {
   header: 'Priority',
   sortField: 'priority',
-  width: '96px',
-  min: 96,
+  width: '88px',
+  min: 88,
   cell: (row) => <PriorityCell priority={row.priority} />,
 };
 const tags: LeafColumn<SortableRow> = {
   header: 'Tags',
-  width: 'minmax(120px, 1.2fr)',
-  min: 120,
+  width: 'minmax(110px, 1.2fr)',
+  min: 110,
   cell: (row) => <TagsCell tags={row.tags} />,
 };
 const followUp: LeafColumn<SortableRow> = {
   header: 'Follow Up',
-  width: '128px',
-  min: 128,
+  width: '120px',
+  min: 120,
   cell: (row) => <FollowUpCell date={row.followUpDate} contact={row.followUpContact} />,
 };
 const updated: LeafColumn<SortableRow> = {
   header: 'Updated',
   sortField: 'updated',
-  width: '88px',
-  min: 88,
+  width: '84px',
+  min: 84,
   cell: (row) => <UpdatedCell date={row.updatedAt} />,
 };
 const status: LeafColumn<SortableRow> = {
   header: 'Status',
   sortField: 'status',
-  width: '120px',
-  min: 120,
+  width: '116px',
+  min: 116,
   cell: (row) => <StatusPill status={row.status} />,
 };
 const branch: LeafColumn<SortableRow> = {
