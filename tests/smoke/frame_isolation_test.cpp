@@ -126,7 +126,7 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
     Fixture* fixture;
     WebKitWebContext* context = nullptr;
     std::unique_ptr<GtkWindowManager> windows;
-  } run{&assets, &policy, &router, &fixture};
+  } run{&assets, &policy, &router, &fixture, nullptr, nullptr};
 
   GtkApplication* app = gtk_application_new("app.vantrel.FrameIsolationTest", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {

@@ -69,7 +69,7 @@ TEST(WindowStates, PageDrivesWindowOperationsAndHearsResizedEvents) {
     json steps;
     WebKitWebContext* context = nullptr;
     std::unique_ptr<GtkWindowManager> windows;
-  } run{&assets};
+  } run{&assets, {}, nullptr, nullptr, nullptr};
 
   GtkApplication* app = gtk_application_new("app.vantrel.WindowStatesTest", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {

@@ -98,10 +98,7 @@ void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router)
   const long bench_calls = bench ? std::strtol(bench, nullptr, 10) : 0;
   if (!print_ready && !(open_item && *open_item) && bench_calls <= 0) return;
   // Lives as long as the process: the hooks run until the loop ends.
-  auto* probe = new ReadinessProbe{windows, router};
-  probe->print_ready = print_ready;
-  probe->open_item = open_item ? open_item : "";
-  probe->bench_calls = bench_calls;
+  auto* probe = new ReadinessProbe{windows, router, print_ready, open_item ? open_item : "", bench_calls, {}, {}, false};
   g_timeout_add(100, poll, probe);
 }
 
