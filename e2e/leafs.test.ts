@@ -39,6 +39,13 @@ async function cellsOf(title: string): Promise<string[]> {
   return hit[0];
 }
 
+/** Reads the database file the page writes to, through the host's own SQL service. */
+async function sql<T = Record<string, unknown>>(query: string, values: unknown[] = []): Promise<T[]> {
+  const send = host.transport('main');
+  const dbPath = (await send('get_database_path', { storageLocation: null })) as string;
+  return (await send('sql.select', { db: `sqlite:${dbPath}`, query, values })) as T[];
+}
+
 async function openBranchView(): Promise<void> {
   await page.getByRole('heading', { name: 'Getting Started' }).waitFor();
   await rows().first().waitFor();
@@ -121,6 +128,16 @@ describe('branch view', () => {
     // The copy keeps type, priority, tags and follow-up contact of its original.
     const copy = await cellsOf('Welcome to Vantrel v1.0.0 - copy (2)');
     expect(copy.slice(1, 5)).toEqual((await cellsOf('Welcome to Vantrel v1.0.0')).slice(1, 5));
+    // Notes and tag links are copied, comments are not.
+    const [original] = await sql<{ notes: string }>('SELECT notes FROM items WHERE id = ?', ['item-1']);
+    const copies = await sql<{ id: string; notes: string; tags: number; comments: number }>(
+      `SELECT i.id, i.notes,
+              (SELECT COUNT(*) FROM item_tags t WHERE t.item_id = i.id) AS tags,
+              (SELECT COUNT(*) FROM comments c WHERE c.item_id = i.id) AS comments
+         FROM items i WHERE i.title LIKE 'Welcome to Vantrel v1.0.0 - copy%'`,
+    );
+    expect(copies).toHaveLength(3);
+    for (const c of copies) expect([c.notes.length > 0, c.notes === original.notes, c.tags, c.comments]).toEqual([true, true, 1, 0]);
   });
 
   it('marks complete, changes status and priority from the context menu', async () => {
@@ -133,6 +150,12 @@ describe('branch view', () => {
     await menu('Untitled', 'Set priority', 'None');
     await reload();
     expect((await cellsOf('Support Vantrel'))[6]).toBe('Complete');
+    // Marking an already complete leaf complete still writes a new updated time.
+    const updatedAt = async () =>
+      (await sql<{ updated_at: string }>('SELECT updated_at FROM items WHERE id = ?', ['item-2']))[0].updated_at;
+    const before = await updatedAt();
+    await menu('Support Vantrel', 'Mark as complete');
+    await expect.poll(updatedAt).not.toBe(before);
     const welcome = await cellsOf('Welcome to Vantrel v1.0.0');
     expect([welcome[2], welcome[6]]).toEqual(['Priority', 'On Hold']);
   });
