@@ -256,3 +256,24 @@ describe('All Leafs view', () => {
     expect(consoleErrors.filter((e) => e.startsWith('Failed to'))).toEqual([]);
   });
 });
+
+describe('failed writes', () => {
+  it('leave the table as it was and log the failure', async () => {
+    await page.getByText('Personal', { exact: true }).first().click();
+    await page.getByRole('heading', { name: 'Personal' }).waitFor();
+    await page.getByRole('button', { name: '+ Leaf', exact: true }).click();
+    await rowByTitle('Untitled').waitFor();
+    await page.keyboard.press('Escape');
+    // Another window removes the branch behind this window's back.
+    const send = host.transport('main');
+    const dbPath = (await send('get_database_path', { storageLocation: null })) as string;
+    await send('sql.execute', { db: `sqlite:${dbPath}`, query: "DELETE FROM clients WHERE id = 'client-2'", values: [] });
+
+    consoleErrors.length = 0;
+    await menu('Untitled', 'Duplicate');
+    await expect.poll(() => consoleErrors.some((e) => e.startsWith('Failed to duplicate item:'))).toBe(true);
+    await page.getByRole('button', { name: '+ Leaf', exact: true }).click();
+    await expect.poll(() => consoleErrors.some((e) => e.startsWith('Failed to create item:'))).toBe(true);
+    expect(await titles()).toEqual(['Untitled']);
+  });
+});
