@@ -1,7 +1,6 @@
 // The main window: title bar over sidebar and content, with the overlays.
 import { isNativeWindow } from '@common/host';
-import { useEffect } from 'react';
-import { NoteEditorDialog } from './editor-dialog/NoteEditorDialog';
+import { lazy, Suspense, useEffect } from 'react';
 import { LoadingScreen } from './frame/LoadingScreen';
 import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';
 import { TitleBar } from './frame/TitleBar';
@@ -10,6 +9,11 @@ import { SearchResultsPanel } from './search/SearchResultsPanel';
 import { Sidebar } from './sidebar/Sidebar';
 import { useWorkspace } from './state/workspace';
 import { ContentArea } from './views/ContentArea';
+
+// The rich-text editor is most of the code; the first view does not wait for it.
+const NoteEditorDialog = lazy(() =>
+  import('./editor-dialog/NoteEditorDialog').then((m) => ({ default: m.NoteEditorDialog })),
+);
 
 export function App() {
   const loaded = useWorkspace((s) => s.loaded);
@@ -32,7 +36,9 @@ function MainWindow() {
       </div>
       <SearchResultsPanel />
       <QuickCreateDialog />
-      <NoteEditorDialog />
+      <Suspense fallback={null}>
+        <NoteEditorDialog />
+      </Suspense>
     </div>
   );
 }
