@@ -103,12 +103,18 @@ try {
   const stats = (xs) => {
     const s = [...xs].sort((a, b) => a - b);
     const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
-    return `median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms`;
+    return `min ${s[0].toFixed(1)} ms, median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms`;
   };
   console.log(`rows in All Leafs: ${count}`);
   console.log(`page load to first branch view: ${firstView} ms`);
   console.log(`sort click -> rows redrawn and laid out (${RUNS} clicks): ${stats(redraw)}`);
   console.log(`sort click -> next animation frame (${RUNS} clicks): ${stats(frame)}`);
+  for (const [i, label] of fields.entries()) {
+    const mine = redraw.filter((_, k) => k % fields.length === i);
+    if (mine.length) console.log(`  ${label}: ${stats(mine)}`);
+  }
+  const load = (await import('node:os')).loadavg()[0];
+  console.log(`machine load average during the run: ${load.toFixed(1)} (figures stretch with it)`);
 } finally {
   await browser.close();
   host.kill('SIGTERM');
