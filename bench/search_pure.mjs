@@ -93,6 +93,12 @@ try {
     { id: 'type-4', name: 'Documentation', color: '#FFDAC1' },
   ];
 
+  // CPU time of this process as well as wall time: on a shared, busy machine
+  // the wall time mostly measures waiting for a core.
+  const cpuMs = () => {
+    const u = process.cpuUsage();
+    return (u.user + u.system) / 1000;
+  };
   const stats = (xs) => {
     const s = [...xs].sort((a, b) => a - b);
     const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
@@ -101,21 +107,27 @@ try {
 
   // Cold: the first keystroke extracts every leaf's plain text once.
   const cold = performance.now();
+  const coldCpu = cpuMs();
   search.searchLeafs(branches, search.parseSearchQuery('x'), leafTypes);
-  console.log(`first search, cold plain-text cache: ${(performance.now() - cold).toFixed(1)} ms`);
+  console.log(`first search, cold plain-text cache: wall ${(performance.now() - cold).toFixed(1)} ms, cpu ${(cpuMs() - coldCpu).toFixed(1)} ms`);
 
   for (const [kind, text] of Object.entries(QUERIES)) {
     const times = [];
+    const cpu = [];
     let found = 0;
     for (let round = 0; round < ROUNDS; round++) {
       for (let i = 1; i <= text.length; i++) {
         const start = performance.now();
+        const startCpu = cpuMs();
         const results = search.searchLeafs(branches, search.parseSearchQuery(text.slice(0, i)), leafTypes);
+        cpu.push(cpuMs() - startCpu);
         times.push(performance.now() - start);
         found = results.length;
       }
     }
-    console.log(`${kind} "${text}" (${found} results at the end): ${stats(times)}`);
+    console.log(`${kind} "${text}" (${found} results at the end)`);
+    console.log(`  wall: ${stats(times)}`);
+    console.log(`  cpu:  ${stats(cpu)}`);
   }
 } finally {
   rmSync(work, { recursive: true, force: true });

@@ -1,6 +1,6 @@
 // The search of the current query, computed once per change of its inputs
 // and shared by the results panel and the sidebar's counts.
-import { useMemo } from 'react';
+import { useDeferredValue, useMemo } from 'react';
 import type { Branch, LeafType } from '@store/records';
 import { useWorkspace } from '../state/workspace';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
@@ -28,8 +28,12 @@ export function runSearch(text: string, branches: readonly Branch[], leafTypes: 
   return run;
 }
 
+/**
+ * Follows the query one render behind the field, so a typed character is
+ * drawn before the search over every leaf runs.
+ */
 export function useSearchRun(): SearchRun {
-  const text = useWorkspace((s) => s.searchQuery);
+  const text = useDeferredValue(useWorkspace((s) => s.searchQuery));
   const branches = useWorkspace((s) => s.branches);
   const leafTypes = useWorkspace((s) => s.leafTypes);
   return useMemo(() => runSearch(text, branches, leafTypes), [text, branches, leafTypes]);
