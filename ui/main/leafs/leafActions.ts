@@ -1,7 +1,7 @@
 // Leaf operations of the main window. Each awaits its database write and
 // changes the workspace only when that write succeeded; failures are logged
 // and the user sees nothing.
-import type { Leaf, Tag } from '@store/records';
+import type { Leaf } from '@store/records';
 import { createItem, createTag, deleteItem, updateItem } from '@store/repository';
 import { makeId } from '@store/ids';
 import { invoke } from '@common/host';
@@ -9,6 +9,7 @@ import { getWorkspace, setWorkspace } from '../state/workspace';
 import { NONE_TYPE_ID } from '../state/defaults';
 import { duplicateTitle } from './duplicateTitle';
 import { newLeafRecord } from './newLeaf';
+import { resolveTags } from './resolveTags';
 import { findBranchOfLeaf, withLeafAppended, withLeafRemoved, withLeafReplaced } from './workspaceLeafs';
 
 async function addLeafToSelectedBranch(typeId: string, failureText: string): Promise<Leaf | null> {
@@ -39,26 +40,6 @@ export function handleAddItem(): Promise<Leaf | null> {
 /** Ctrl+digit: the same with a given leaf type. */
 export function handleAddItemWithType(typeId: string): Promise<Leaf | null> {
   return addLeafToSelectedBranch(typeId, 'Failed to create item with type:');
-}
-
-/**
- * A tag whose name is already known under another id is the same tag: the
- * database keeps names unique and would silently not insert it, and the
- * leaf's link to the unknown id would then fail after its old links were
- * removed.
- */
-function resolveTags(tags: readonly Tag[], known: readonly Tag[]): { tags: Tag[]; fresh: Tag[] } {
-  const byId = new Set(known.map((t) => t.id));
-  const byName = new Map(known.map((t) => [t.name, t]));
-  const fresh: Tag[] = [];
-  const resolved = tags.map((tag) => {
-    if (byId.has(tag.id)) return tag;
-    const sameName = byName.get(tag.name);
-    if (sameName) return sameName;
-    fresh.push(tag);
-    return tag;
-  });
-  return { tags: resolved, fresh };
 }
 
 /** Every change of a leaf field in the main window ends here; it always sets the updated time. */
