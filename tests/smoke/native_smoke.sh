@@ -47,8 +47,18 @@ wait_for() {  # wait_for <seconds> <test command...>
 output_has() { grep -qxF "$1" "$work/out.txt"; }
 window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # The window manager's own close key, so GTK gets a normal close request
-# (keys sent to a window directly never reach openbox's bindings).
-close_window() { xdotool windowactivate --sync "$1" && xdotool key --clearmodifiers alt+F4; }
+# (keys sent to a window directly never reach openbox's bindings). A busy
+# machine can swallow a try, so it is repeated until the window is gone.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+close_window() {
+  for _ in 1 2 3; do
+    xdotool windowactivate "$1" 2>/dev/null
+    # Only ever press the key on this window, never on whichever has focus.
+    wait_for 3 is_active "$1" && xdotool key --clearmodifiers alt+F4
+    wait_for 5 bash -c "! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx $1" && return 0
+  done
+  return 1
+}
 is_running() { kill -0 "$app_pid" 2>/dev/null; }
 
 wait_for 45 output_has "page ready: main" || fail "the main page never became ready"
@@ -64,12 +74,11 @@ geometry=$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: //p'
 [ "$geometry" = "1000x700" ] || fail "main window is $geometry, expected the stored 1000x700"
 
 # Closing the main window leaves the editor, and the process, running.
-close_window "$main_window"
-wait_for 10 test "$(window_count '^Vantrel$')" = 0 || fail "the main window did not close"
+close_window "$main_window" || fail "the main window did not close"
 sleep 1
 is_running || fail "the process ended while an editor window was open"
 
-close_window "$editor_window"
+close_window "$editor_window" || fail "the editor window did not close"
 wait_for 15 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the process did not end after its last window closed"
 wait "$app_pid"
 status=$?
