@@ -39,3 +39,7 @@ export function lowerComments(leaf: Leaf): string[] {
 export function prunePlainTextCache(liveIds: ReadonlySet<string>): void {
   for (const id of cache.keys()) if (!liveIds.has(id)) cache.delete(id);
 }
+
+export function plainTextCacheSize(): number {
+  return cache.size;
+}

@@ -5,6 +5,7 @@ import type { Branch, LeafType } from '@store/records';
 import { useWorkspace } from '../state/workspace';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
 import { countByBranch, searchLeafs, type SearchResult } from './searchLeafs';
+import { plainTextCacheSize, prunePlainTextCache } from './plainTextCache';
 
 export interface SearchRun {
   query: ParsedQuery;
@@ -19,6 +20,7 @@ let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafT
 export function runSearch(text: string, branches: readonly Branch[], leafTypes: readonly LeafType[]): SearchRun {
   if (!text.trim()) return EMPTY;
   if (last && last.text === text && last.branches === branches && last.leafTypes === leafTypes) return last.run;
+  if (last && last.branches !== branches) forgetDeletedLeafs(branches);
   const start = performance.now();
   const query = parseSearchQuery(text);
   const run = { query, results: searchLeafs(branches, query, leafTypes) };
@@ -32,6 +34,14 @@ export function runSearch(text: string, branches: readonly Branch[], leafTypes: 
  * Follows the query one render behind the field, so a typed character is
  * drawn before the search over every leaf runs.
  */
+/** Keeps the plain-text cache from growing with leafs deleted since it was filled. */
+function forgetDeletedLeafs(branches: readonly Branch[]): void {
+  let count = 0;
+  for (const b of branches) count += b.leafs.length;
+  if (plainTextCacheSize() <= count + 256) return;
+  prunePlainTextCache(new Set(branches.flatMap((b) => b.leafs.map((l) => l.id))));
+}
+
 export function useSearchRun(): SearchRun {
   const text = useDeferredValue(useWorkspace((s) => s.searchQuery));
   const branches = useWorkspace((s) => s.branches);
