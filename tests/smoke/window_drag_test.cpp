@@ -53,10 +53,10 @@ void drag(DragRun* run) {
   run->window_id = std::to_string(gdk_x11_surface_get_xid(gtk_native_get_surface(GTK_NATIVE(main->window()))));
   run->before = position_of(run->window_id);
   const std::string command = "xdotool mousemove --window " + run->window_id +
-                              " 100 100 mousedown 1 sleep 0.5 mousemove_relative 100 60 sleep 0.3 "
-                              "mousemove_relative 50 20 sleep 0.5 mouseup 1";
+                              " 100 100 mousedown 1 sleep 1 mousemove_relative 100 60 sleep 0.5 "
+                              "mousemove_relative 50 20 sleep 1 mouseup 1";
   g_spawn_command_line_async(command.c_str(), nullptr);
-  g_timeout_add(3500, +[](gpointer data) -> gboolean {
+  g_timeout_add(5000, +[](gpointer data) -> gboolean {
     auto* run = static_cast<DragRun*>(data);
     run->after = position_of(run->window_id);
     run->windows->close("main");
