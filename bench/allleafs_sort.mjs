@@ -9,6 +9,9 @@
 // For each click two figures are taken inside the page:
 //   redraw: click handler start -> new rows in the document, style and layout done
 //   frame:  click -> the next animation frame after that (what the user sees)
+//   cpu:    thread time of the browser task that ran the click, the re-render
+//           and the layout (from the browser's trace), which a busy machine
+//           does not stretch the way it stretches the two wall-clock figures
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -70,6 +73,7 @@ try {
   await page.getByRole('heading', { name: 'All Leafs' }).waitFor();
   const count = await page.evaluate(() => document.querySelector('[role="table"]')?.getAttribute('aria-rowcount'));
 
+  await browser.startTracing(page, { categories: ['devtools.timeline', 'toplevel', 'v8.execute'] });
   const fields = ['Title', 'Branch', 'Type', 'Priority', 'Status', 'Updated'];
   const redraw = [];
   const frame = [];
@@ -100,6 +104,18 @@ try {
     frame.push(t.frame);
     await page.waitForTimeout(50);
   }
+  const trace = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+  const clicks = trace.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
+  // The outermost timed event around a click is the browser task that ran it.
+  const tasks = trace.filter((e) => e.ph === 'X' && e.tdur !== undefined);
+  const cpu = clicks
+    .map((c) =>
+      tasks
+        .filter((t) => t.pid === c.pid && t.tid === c.tid && t.ts <= c.ts && c.ts <= t.ts + t.dur)
+        .reduce((outer, t) => (!outer || t.dur > outer.dur ? t : outer), null),
+    )
+    .filter(Boolean)
+    .map((t) => t.tdur / 1000);
   const stats = (xs) => {
     const s = [...xs].sort((a, b) => a - b);
     const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
@@ -109,9 +125,12 @@ try {
   console.log(`page load to first branch view: ${firstView} ms`);
   console.log(`sort click -> rows redrawn and laid out (${RUNS} clicks): ${stats(redraw)}`);
   console.log(`sort click -> next animation frame (${RUNS} clicks): ${stats(frame)}`);
+  if (cpu.length !== RUNS) console.log(`trace: ${clicks.length} clicks, ${tasks.length} tasks, ${cpu.length} matched`);
+  if (cpu.length === RUNS) console.log(`sort click -> rows redrawn and laid out, thread time: ${stats(cpu)}`);
   for (const [i, label] of fields.entries()) {
     const mine = redraw.filter((_, k) => k % fields.length === i);
-    if (mine.length) console.log(`  ${label}: ${stats(mine)}`);
+    const mineCpu = cpu.length === RUNS ? cpu.filter((_, k) => k % fields.length === i) : [];
+    if (mine.length) console.log(`  ${label}: wall ${stats(mine)}${mineCpu.length ? `; thread ${stats(mineCpu)}` : ''}`);
   }
   const load = (await import('node:os')).loadavg()[0];
   console.log(`machine load average during the run: ${load.toFixed(1)} (figures stretch with it)`);
