@@ -88,9 +88,9 @@ function bigNote() {
     blocks.push(paragraph([text(`Paragraph ${++i}: ${words.join(' ')}.`)]));
   };
   for (let k = 0; k < 800; k++) para();
-  blocks.push(paragraph([image(noisePng(280, 280, 1), 'First picture')]));
+  blocks.push(paragraph([image(noisePng(320, 320, 1), 'First picture')]));
   for (let k = 0; k < 800; k++) para();
-  blocks.push(paragraph([image(noisePng(280, 280, 2), 'Second picture')]));
+  blocks.push(paragraph([image(noisePng(320, 320, 2), 'Second picture')]));
   for (let k = 0; k < 400; k++) para();
   blocks.push(paragraph([text('The very last line of the note.')]));
   return JSON.stringify({ root: { children: blocks, direction: null, format: '', indent: 0, type: 'root', version: 1 } });

@@ -3,6 +3,8 @@ import { act, cleanup, render } from '@testing-library/react';
 import { $createTextNode, $getRoot, $isElementNode, type LexicalEditor } from 'lexical';
 import { NoteEditor, type NoteEditorProps } from './NoteEditor';
 import { leafContextValue } from './editor/leafContext';
+import { flushEditorReports } from './editor/pendingReports';
+import { REPORT_PAUSE_MS } from './plugins/DocumentSyncPlugin';
 import type { Leaf } from '@store/records';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -38,7 +40,11 @@ function mount(props: NoteEditorProps) {
         { discrete: true },
       );
     });
-  return { reports, editor, root, rerender, text, type };
+  const typeAndFlush = (chars: string) => {
+    type(chars);
+    flushEditorReports();
+  };
+  return { reports, editor, root, rerender, text, type: typeAndFlush, typeOnly: type, unmount: view.unmount };
 }
 
 describe('loading rule and echo', () => {
@@ -82,6 +88,19 @@ describe('loading rule and echo', () => {
     expect(reports).toHaveLength(2);
     expect(JSON.parse(reports[1]).root.type).toBe('root');
     expect(reports[1]).toContain('gadget');
+  });
+
+  test('typing is reported once it pauses, as one report of the last document; unmounting delivers what is owed', async () => {
+    const { reports, typeOnly, unmount } = mount({ initialValue: doc('A') });
+    typeOnly('b');
+    typeOnly('c');
+    expect(reports).toHaveLength(1);
+    await act(() => new Promise((r) => setTimeout(r, REPORT_PAUSE_MS + 50)));
+    expect(reports).toEqual([doc('A'), doc('Abc')]);
+    typeOnly('d');
+    unmount();
+    expect(reports).toHaveLength(3);
+    expect(reports[2]).toBe(doc('Abcd'));
   });
 
   test('a change of the selection only is not reported', () => {

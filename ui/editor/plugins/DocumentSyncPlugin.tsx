@@ -4,8 +4,14 @@ import { useEffect, useRef } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { CLEAR_HISTORY_COMMAND } from 'lexical';
 import { loadDocument } from '../document/load';
-import { serializeDocument, serializeEditor } from '../document/serialize';
+import { serializeEditor } from '../document/serialize';
 import { decideLoad } from '../editor/loadingRule';
+import { addPendingReport } from '../editor/pendingReports';
+
+/** Typing pauses this long before the editor reports its document. */
+export const REPORT_PAUSE_MS = 150;
+/** While typing goes on without a pause, a report still comes this often. */
+export const REPORT_MAX_WAIT_MS = 1000;
 
 const LOAD_TAG = 'vantrel-load';
 
@@ -53,22 +59,43 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
     if (first) onLoadedRef.current?.();
   }, [editor, initialValue]);
 
-  useEffect(
-    () =>
-      editor.registerUpdateListener(({ dirtyElements, dirtyLeaves, editorState, tags }) => {
-        if (tags.has(LOAD_TAG)) return;
-        if (dirtyElements.size === 0 && dirtyLeaves.size === 0) return;
-        const text = serializeDocument(editorState);
-        if (unreadable.current) {
-          if (text === unreadable.current.shown) return;
-          unreadable.current = null;
-        }
-        if (text === lastReported.current) return;
-        lastReported.current = text;
-        onChangeRef.current?.(text);
-      }),
-    [editor],
-  );
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | null = null;
+    let firstPending = 0;
+    let forget: (() => void) | null = null;
+    const deliver = () => {
+      if (timer) clearTimeout(timer);
+      timer = null;
+      forget?.();
+      forget = null;
+      const text = serializeEditor(editor);
+      if (unreadable.current) {
+        if (text === unreadable.current.shown) return;
+        unreadable.current = null;
+      }
+      if (text === lastReported.current) return;
+      lastReported.current = text;
+      onChangeRef.current?.(text);
+    };
+    const unregister = editor.registerUpdateListener(({ dirtyElements, dirtyLeaves, tags }) => {
+      if (tags.has(LOAD_TAG)) return;
+      // Selection-only updates change no node.
+      if (dirtyElements.size === 0 && dirtyLeaves.size === 0) return;
+      const now = Date.now();
+      if (!forget) {
+        firstPending = now;
+        forget = addPendingReport(deliver);
+      }
+      if (timer) clearTimeout(timer);
+      const wait = Math.min(REPORT_PAUSE_MS, Math.max(0, firstPending + REPORT_MAX_WAIT_MS - now));
+      timer = setTimeout(deliver, wait);
+    });
+    return () => {
+      unregister();
+      // An editor that goes away still reports its last change.
+      if (forget) deliver();
+    };
+  }, [editor]);
 
   return null;
 }

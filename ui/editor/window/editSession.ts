@@ -4,6 +4,7 @@
 // Pure and timer-driven, so the save rules can be checked with fake timers.
 import type { Leaf, Tag } from '@store/records';
 import { DocumentKeyCache, sameDocument } from './documentKey';
+import { flushEditorReports } from '../editor/pendingReports';
 
 /** After the last edit of the title or the type. */
 export const HEADER_SAVE_DELAY_MS = 2000;
@@ -97,6 +98,8 @@ export class EditSession {
 
   /** Shows a leaf from scratch: everything comes from the record. */
   load(leaf: Leaf): void {
+    // A report the editor still owes belongs to what it showed before.
+    flushEditorReports();
     this.cancelTimer();
     this.lastWritten = null;
     const notes = leaf.notes ?? '';
@@ -177,6 +180,7 @@ export class EditSession {
 
   /** A template's content replaces the body; nothing is written until a save trigger. */
   replaceDocument(text: string): void {
+    flushEditorReports();
     this.set({ document: text, unsaved: true, generation: this.state.generation + 1 });
   }
 
@@ -190,6 +194,7 @@ export class EditSession {
    * succeeded.
    */
   save(): Promise<boolean> {
+    flushEditorReports();
     this.cancelTimer();
     return this.enqueue(async () => {
       const s = this.state;
@@ -205,12 +210,14 @@ export class EditSession {
 
   /** Writes the current state whatever it is (the dialog losing the focus). */
   saveAtOnce(): Promise<boolean> {
+    flushEditorReports();
     this.cancelTimer();
     return this.enqueue(() => (this.state.leaf ? this.writeCurrent() : Promise.resolve(true)));
   }
 
   /** Closing, hiding, losing the focus: write what is unsaved, now. */
   flush(): Promise<boolean> {
+    flushEditorReports();
     if (!this.state.unsaved && !this.timer) return this.queue.then(() => true);
     return this.save();
   }
@@ -234,6 +241,8 @@ export class EditSession {
   reload(read: () => Promise<Leaf | null>): Promise<boolean> {
     return this.enqueue(async () => {
       const fresh = await read();
+      // Typing reported after the adoption would count as a change of it.
+      flushEditorReports();
       const s = this.state;
       if (!fresh || !s.leaf) return false;
       const changed =
