@@ -248,6 +248,26 @@ describe('filter', () => {
     await page.keyboard.press('Escape');
   });
 
+  it('a follow-up range keeps dates after the start of its first day and before the start of its last', async () => {
+    await sidebarItem('All Leafs').click();
+    await page.getByRole('heading', { name: 'All Leafs' }).waitFor();
+    await openFilterSection('Dates');
+    // Blocks in order: Created, Updated, Follow Up.
+    await page.getByTestId('filter-popover').getByRole('button', { name: 'Select date range' }).nth(2).click();
+    const key = (d: Date) => `${d.getFullYear()}-${d.getMonth() + 1}-${d.getDate()}`;
+    await page.locator(`[data-day="${key(localDay(0))}"]`).first().click();
+    await shot('date-range-picker');
+    await page.locator(`[data-day="${key(localDay(2))}"]`).first().click();
+    await expect.poll(() => page.getByTestId('filter-button').innerText()).toBe('Filter\n1');
+    await page.keyboard.press('Escape');
+    // Budget plan is due tomorrow at 00:00, the untagged leaf today at 18:00; "Tagged Work" on the end day is out.
+    await expect.poll(async () => (await rowTitles()).sort()).toEqual(['Budget plan', 'Untagged follow-up']);
+    await openFilterSection('Dates');
+    await page.getByRole('button', { name: 'Clear all' }).click();
+    await expect.poll(() => page.getByTestId('filter-button').innerText()).toBe('Filter');
+    await page.keyboard.press('Escape');
+  });
+
   it('logged no errors', () => {
     expect(consoleErrors).toEqual([]);
   });
