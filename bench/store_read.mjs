@@ -1,0 +1,167 @@
+#!/usr/bin/env node
+// Start-up read benchmark: getAllClients + getAllTags + getTemplates on the
+// large benchmark database (10,000 leafs in 50 branches, 30,000 comments,
+// 20,000 tag links, ~40 MiB of leaf bodies), timed inside a page
+// (bench/store_read_page) in browser mode (headless Chromium against the
+// host's loopback server) and, with --native, in a native window under Xvfb;
+// beside the same statements run in-process with SQLite
+// (bench/store_read_inprocess.cpp). Goal: under 1 s and within 3x of
+// in-process.
+//
+// Usage: node bench/store_read.mjs [--rounds N] [--native] [--leafs N]
+//   VANTREL_BIN   host for browser mode (default build/src/vantrel)
+//   --native      also builds a host that embeds the benchmark page
+//                 (folder build-store-bench, incremental after the first
+//                 time) and runs it under xvfb-run
+import { spawn, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..');
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const ROUNDS = opt('rounds', 5);
+const LEAFS = opt('leafs', 10000);
+const NATIVE = args.includes('--native');
+
+function run(cmd, argv, options = {}) {
+  const result = spawnSync(cmd, argv, { encoding: 'utf8', maxBuffer: 1 << 26, ...options });
+  if (result.status !== 0) throw new Error(`${cmd} ${argv.join(' ')} failed:\n${result.stdout ?? ''}${result.stderr ?? ''}`);
+  return result.stdout;
+}
+
+function makeHome() {
+  const home = mkdtempSync(path.join(tmpdir(), 'vantrel-store-bench-'));
+  const documents = path.join(home, 'Documents');
+  const storage = path.join(documents, 'Vantrels');
+  mkdirSync(documents, { recursive: true });
+  process.stdout.write(run(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(LEAFS)]));
+  const env = {
+    PATH: process.env.PATH ?? '/usr/bin:/bin',
+    HOME: home,
+    XDG_CONFIG_HOME: path.join(home, '.config'),
+    XDG_DOCUMENTS_DIR: documents,
+    LANG: 'C.UTF-8',
+  };
+  return { home, storage, env };
+}
+
+async function buildPage(outDir) {
+  const { build } = await import('vite');
+  await build({
+    configFile: false,
+    root: path.join(here, 'store_read_page'),
+    base: './',
+    logLevel: 'warn',
+    build: { outDir, emptyOutDir: true, target: ['chrome111', 'safari16.4'], minify: true },
+  });
+}
+
+function inProcess(dbFile) {
+  const exe = path.join(tmpdir(), 'vantrel-store-read-inprocess');
+  run('g++', ['-O2', '-std=c++17', path.join(here, 'store_read_inprocess.cpp'), '-lsqlite3', '-o', exe]);
+  const out = run(exe, [dbFile, '7']);
+  const median = Number(/median ([\d.]+) ms/.exec(out)[1]);
+  return { out, median };
+}
+
+async function browserMode(pageDir) {
+  const { home, env } = makeHome();
+  const bin = process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
+  const host = spawn(bin, ['--browser', '--no-open'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  let printed = '';
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('host did not start')), 20000);
+    host.stdout.on('data', (d) => {
+      printed += d;
+      const m = /Vantrel is running at (\S+)/.exec(printed);
+      if (m) {
+        clearTimeout(timer);
+        resolve(m[1]);
+      }
+    });
+    host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
+  });
+  const { origin, searchParams } = new URL(url);
+  const { chromium } = await import('playwright-core');
+  let browser = null;
+  try {
+    // Playwright gives the browser a fresh temporary profile of its own.
+    browser = await chromium.launch({
+      executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => console.error('page error:', error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') console.error('page console:', message.text());
+    });
+    // The benchmark page is served from the host's own origin (so its calls
+    // are same-origin, like the real pages') without being embedded in it.
+    await page.route(`${origin}/store-bench/**`, (route) => {
+      const file = path.join(pageDir, new URL(route.request().url()).pathname.replace('/store-bench/', ''));
+      const type = file.endsWith('.js') ? 'text/javascript' : file.endsWith('.css') ? 'text/css' : 'text/html';
+      return route.fulfill({ body: readFileSync(file), contentType: type });
+    });
+    await page.goto(`${origin}/store-bench/index.html?token=${searchParams.get('token')}&rounds=${ROUNDS}`);
+    await page.waitForFunction(() => window.storeReadBench, null, { timeout: 300000, polling: 200 });
+    return await page.evaluate(() => window.storeReadBench);
+  } finally {
+    await browser?.close();
+    host.kill('SIGTERM');
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+function nativeWindow(pageDir) {
+  const buildDir = path.join(root, 'build-store-bench');
+  run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=RelWithDebInfo', `-DVANTREL_UI_DIST=${pageDir}`]);
+  run('cmake', ['--build', buildDir, '-j2', '--target', 'vantrel']);
+  const { home, storage, env } = makeHome();
+  try {
+    run('xvfb-run', ['-a', path.join(buildDir, 'src/vantrel')], {
+      env: { ...env, GTK_A11Y: 'none' },
+      timeout: 300000,
+    });
+    const file = path.join(storage, 'store-read-bench.json');
+    if (!existsSync(file)) throw new Error('the native page wrote no figures');
+    return JSON.parse(readFileSync(file, 'utf8'));
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+function report(figures, inProcessMs) {
+  if (figures.error) {
+    console.log(`${figures.transport ?? 'run'} failed: ${figures.error}`);
+    return;
+  }
+  const c = figures.counts;
+  console.log(`\n${figures.transport}: ${c.branches} branches, ${c.leafs} leafs, ${c.comments} comments, ` +
+    `${c.links} tag links, ${c.tags} tags, ${c.templates} templates`);
+  console.log(`  getAllClients + getAllTags + getTemplates: median ${figures.medianMs} ms ` +
+    `(rounds ${figures.rounds.join(', ')} ms) = ${(figures.medianMs / inProcessMs).toFixed(1)}x in-process; ` +
+    `goal < 1000 ms and < 3x: ${figures.medianMs < 1000 && figures.medianMs < 3 * inProcessMs ? 'met' : 'missed'}`);
+  console.log('  each statement alone (host + transport + JSON parse):');
+  for (const [query, ms] of Object.entries(figures.selectMs)) console.log(`    ${String(ms).padStart(7)} ms  ${query}`);
+  const w = figures.walkOneBranch;
+  console.log(`  statement-by-statement walk of one branch: ${w.leafs} leafs, ${w.calls} calls, ${w.ms} ms ` +
+    `(${(w.ms / w.calls).toFixed(2)} ms/call; the whole database would take ~${Math.round(((1 + 50 + 2 * c.leafs) * w.ms) / w.calls / 1000)} s)`);
+}
+
+const pageDir = path.join(root, 'build-store-bench', 'ui');
+await buildPage(pageDir);
+const { storage, home } = makeHome();
+const inproc = inProcess(path.join(storage, 'vantrel.db'));
+rmSync(home, { recursive: true, force: true });
+console.log('\n' + inproc.out.trim());
+report(await browserMode(pageDir), inproc.median);
+if (NATIVE) report(nativeWindow(pageDir), inproc.median);
+else console.log('\n(native bridge not measured; run with --native under a machine with xvfb-run)');
