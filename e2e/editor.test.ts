@@ -123,6 +123,17 @@ describe('note editor dialog', () => {
     await row(page, 'Support Vantrel today').waitFor();
   });
 
+  it('saves at once when the window loses the focus, and Escape closes', async () => {
+    await openInDialog('Support Vantrel today');
+    await typeAtEnd(editorOf(dialog()), page, ' before switching away');
+    await dialog().getByText('Unsaved').waitFor();
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await expect.poll(async () => (await getItem('item-2'))!.notes, { timeout: 3000 }).toContain('before switching away');
+    await dialog().getByText('Unsaved').waitFor({ state: 'detached' });
+    await page.keyboard.press('Escape');
+    await dialog().waitFor({ state: 'detached' });
+  });
+
   it('applies a template, replacing the body, and Close writes it', async () => {
     await createTemplate({ id: 'tpl-e2e', name: 'Meeting notes', content: doc('Agenda', 'Decisions') });
     // Templates are read at start-up.

@@ -6,6 +6,7 @@ import * as RadixDialog from '@radix-ui/react-dialog';
 import type { Leaf, Tag, Template } from '@store/records';
 import { NoteEditor } from '@editor/NoteEditor';
 import { EDITOR_POPUP_ATTRIBUTE } from '@editor/editor/menuContext';
+import { flushEditorReports } from '@editor/editor/pendingReports';
 import { handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { findBranchOfLeaf } from '../leafs/workspaceLeafs';
 import { handleDroppedAutoTags } from '../tags/tagActions';
@@ -49,6 +50,8 @@ export function NoteEditorDialog() {
   useEffect(() => {
     if (!open) return;
     const onBlur = () => {
+      // Typing from just before the switch counts too.
+      flushEditorReports();
       if (session.getState().unsaved) void session.saveAtOnce();
     };
     window.addEventListener('blur', onBlur);
