@@ -26,7 +26,7 @@ export interface EditorWindowData {
 }
 
 export function applyDarkMode(on: boolean): void {
-  document.documentElement.classList.toggle('dark', on);
+  if (typeof document !== 'undefined') document.documentElement.classList.toggle('dark', on);
 }
 
 const leafsOf = (branches: Branch[]): Leaf[] => branches.flatMap((b) => b.leafs);
