@@ -68,7 +68,8 @@ function inProcess(dbFile) {
   run('g++', ['-O2', '-std=c++17', path.join(here, 'store_read_inprocess.cpp'), '-lsqlite3', '-o', exe]);
   const out = run(exe, [dbFile, '7']);
   const median = Number(/median ([\d.]+) ms/.exec(out)[1]);
-  return { out, median };
+  const cpu = Number(/CPU median ([\d.]+) ms/.exec(out)[1]);
+  return { out, median, cpu };
 }
 
 async function browserMode(pageDir) {
@@ -110,9 +111,30 @@ async function browserMode(pageDir) {
       const type = file.endsWith('.js') ? 'text/javascript' : file.endsWith('.css') ? 'text/css' : 'text/html';
       return route.fulfill({ body: readFileSync(file), contentType: type });
     });
-    await page.goto(`${origin}/store-bench/index.html?token=${searchParams.get('token')}&rounds=${ROUNDS}`);
-    await page.waitForFunction(() => window.storeReadBench, null, { timeout: 300000, polling: 200 });
-    return await page.evaluate(() => window.storeReadBench);
+    const open = async (query) => {
+      await page.goto(`${origin}/store-bench/index.html?token=${searchParams.get('token')}&${query}`);
+      await page.waitForFunction(() => window.storeReadBench, null, { timeout: 600000, polling: 200 });
+      return page.evaluate(() => window.storeReadBench);
+    };
+    // First the rounds alone, with the CPU time they cost the host process and
+    // the page's main thread: on a shared machine wall time says little.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () =>
+      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const hostCpuMs = () => {
+      const fields = readFileSync(`/proc/${host.pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      return (Number(fields[11]) + Number(fields[12])) * 10; // utime + stime, 100 ticks a second
+    };
+    const pageBefore = await taskSeconds();
+    const hostBefore = hostCpuMs();
+    const roundsOnly = await open(`rounds=${ROUNDS}&only=rounds`);
+    const cpu = {
+      hostMs: Math.round((hostCpuMs() - hostBefore) / ROUNDS),
+      pageMs: Math.round(((await taskSeconds()) - pageBefore) * 1000 / ROUNDS),
+    };
+    const full = await open(`rounds=1`);
+    return { ...full, rounds: roundsOnly.rounds, medianMs: roundsOnly.medianMs, cpu };
   } finally {
     await browser?.close();
     host.kill('SIGTERM');
@@ -138,7 +160,8 @@ function nativeWindow(pageDir) {
   }
 }
 
-function report(figures, inProcessMs) {
+function report(figures, inproc) {
+  const inProcessMs = inproc.median;
   if (figures.error) {
     console.log(`${figures.transport ?? 'run'} failed: ${figures.error}`);
     return;
@@ -149,6 +172,11 @@ function report(figures, inProcessMs) {
   console.log(`  getAllClients + getAllTags + getTemplates: median ${figures.medianMs} ms ` +
     `(rounds ${figures.rounds.join(', ')} ms) = ${(figures.medianMs / inProcessMs).toFixed(1)}x in-process; ` +
     `goal < 1000 ms and < 3x: ${figures.medianMs < 1000 && figures.medianMs < 3 * inProcessMs ? 'met' : 'missed'}`);
+  if (figures.cpu) {
+    const total = figures.cpu.hostMs + figures.cpu.pageMs;
+    console.log(`  CPU per round: host ${figures.cpu.hostMs} ms + page main thread ${figures.cpu.pageMs} ms = ${total} ms ` +
+      `= ${(total / inproc.cpu).toFixed(1)}x the in-process CPU (${inproc.cpu} ms)`);
+  }
   console.log('  each statement alone (host + transport + JSON parse):');
   for (const [query, ms] of Object.entries(figures.selectMs)) console.log(`    ${String(ms).padStart(7)} ms  ${query}`);
   const w = figures.walkOneBranch;
@@ -162,6 +190,6 @@ const { storage, home } = makeHome();
 const inproc = inProcess(path.join(storage, 'vantrel.db'));
 rmSync(home, { recursive: true, force: true });
 console.log('\n' + inproc.out.trim());
-report(await browserMode(pageDir), inproc.median);
-if (NATIVE) report(nativeWindow(pageDir), inproc.median);
+report(await browserMode(pageDir), inproc);
+if (NATIVE) report(nativeWindow(pageDir), inproc);
 else console.log('\n(native bridge not measured; run with --native under a machine with xvfb-run)');

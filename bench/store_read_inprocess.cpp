@@ -8,6 +8,7 @@
 //   g++ -O2 -std=c++17 bench/store_read_inprocess.cpp -lsqlite3 -o /tmp/store_read_inprocess
 //   /tmp/store_read_inprocess <storage-folder>/vantrel.db [runs]
 #include <sqlite3.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,14 @@
 #include <vector>
 
 namespace {
+
+// CPU time of this process: unlike wall time it does not grow when other
+// programs share the cores.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 const char* const kStatements[] = {
     "SELECT id, name FROM clients",
@@ -70,6 +79,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
   std::vector<double> times;
+  std::vector<double> cpu_times;
   Totals totals;
   for (int r = 0; r < runs; ++r) {
     // A fresh connection per run, as the host's service would have on a cold
@@ -81,14 +91,19 @@ int main(int argc, char** argv) {
     }
     totals = {};
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = cpu_ms();
     read_all(db, totals);
+    cpu_times.push_back(cpu_ms() - cpu_start);
     const auto end = std::chrono::steady_clock::now();
     times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     sqlite3_close(db);
   }
   std::sort(times.begin(), times.end());
-  std::printf("in-process SQLite: %zu rows, %.1f MiB of text; median %.1f ms, best %.1f ms over %d runs\n",
-              totals.rows, totals.bytes / 1048576.0, times[times.size() / 2], times.front(), runs);
+  std::sort(cpu_times.begin(), cpu_times.end());
+  std::printf("in-process SQLite: %zu rows, %.1f MiB of text; median %.1f ms, best %.1f ms over %d runs; "
+              "CPU median %.1f ms\n",
+              totals.rows, totals.bytes / 1048576.0, times[times.size() / 2], times.front(), runs,
+              cpu_times[cpu_times.size() / 2]);
   std::printf("last run by statement:\n");
   for (size_t i = 0; i < totals.statement_ms.size(); ++i)
     std::printf("  %7.1f ms  %s\n", totals.statement_ms[i], kStatements[i]);

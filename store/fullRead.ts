@@ -28,12 +28,14 @@ function pushTo<T>(groups: Map<string, T[]>, key: string, value: T): void {
 
 export async function getAllClients(): Promise<Branch[]> {
   const db = await getDatabase();
-  const clientRows = await db.select<ClientRow>('SELECT id, name FROM clients');
-  const itemRows = await db.select<ItemRow>('SELECT * FROM items');
-  const tagRows = await db.select<LinkedTagRow>(
-    'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id',
-  );
-  const commentRows = await db.select<CommentRow>('SELECT * FROM comments');
+  // Issued together: while the page parses one answer the host already
+  // writes the next.
+  const [clientRows, itemRows, tagRows, commentRows] = await Promise.all([
+    db.select<ClientRow>('SELECT id, name FROM clients'),
+    db.select<ItemRow>('SELECT * FROM items'),
+    db.select<LinkedTagRow>('SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id'),
+    db.select<CommentRow>('SELECT * FROM comments'),
+  ]);
   itemRows.sort((a, b) => compareText(b.updated_at, a.updated_at));
   tagRows.sort((a, b) => compareText(a.name, b.name));
   commentRows.sort((a, b) => compareText(a.timestamp, b.timestamp));

@@ -31,7 +31,7 @@ async function timed<T>(work: () => Promise<T>): Promise<[T, number]> {
   return [value, performance.now() - start];
 }
 
-async function measure(rounds: number): Promise<Figures> {
+async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
   await initDatabase(null);
   const figures: Figures = {
     transport: isNativeWindow() ? 'native bridge' : 'browser mode',
@@ -60,6 +60,7 @@ async function measure(rounds: number): Promise<Figures> {
     };
   }
   figures.medianMs = median(figures.rounds);
+  if (roundsOnly) return figures;
 
   // Where the time goes: each statement of the read on its own (host, SQLite,
   // transport and JSON parsing, without building records).
@@ -87,10 +88,11 @@ async function measure(rounds: number): Promise<Figures> {
 }
 
 async function main(): Promise<void> {
-  const rounds = Number(new URLSearchParams(location.search).get('rounds') ?? 5);
+  const params = new URLSearchParams(location.search);
+  const rounds = Number(params.get('rounds') ?? 5);
   let figures: Figures | { error: string };
   try {
-    figures = await measure(rounds);
+    figures = await measure(rounds, params.get('only') === 'rounds');
   } catch (error) {
     figures = { error: String(error) };
   }
