@@ -249,7 +249,12 @@ describe('All Leafs view', () => {
     await page.getByRole('menuitem', { name: 'Mark as complete' }).waitFor();
     expect(await page.getByRole('menuitem', { name: 'Duplicate' }).count()).toBe(0);
     expect(await page.getByRole('menuitem', { name: 'Set follow-up date' }).count()).toBe(0);
-    await page.keyboard.press('Escape');
+    // In browser mode the host's editor window is a tab named after the leaf.
+    const opened = page.context().waitForEvent('page');
+    await page.getByRole('menuitem', { name: 'Open in separate window' }).click();
+    const editor = await opened;
+    expect(editor.url()).toContain('/editor?id=item-2');
+    await editor.close();
   });
 
   it('logged no failures along the way', () => {
