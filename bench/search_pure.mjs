@@ -80,7 +80,7 @@ try {
     build: {
       outDir,
       emptyOutDir: true,
-      minify: true,
+      minify: process.argv.includes("--plain") ? false : true,
       lib: { entry: path.join(root, 'bench/search_entry.ts'), formats: ['es'], fileName: 'search' },
     },
   });
@@ -126,6 +126,7 @@ try {
       }
     }
     console.log(`${kind} "${text}" (${found} results at the end)`);
+    if (args.includes('--each')) console.log('  cpu per keystroke, last round: ' + cpu.slice(-text.length).map((t) => t.toFixed(1)).join(' '));
     console.log(`  wall: ${stats(times)}`);
     console.log(`  cpu:  ${stats(cpu)}`);
   }

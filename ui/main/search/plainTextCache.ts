@@ -6,6 +6,8 @@ import type { Leaf } from '@store/records';
 import { extractPlainText } from './extractPlainText';
 
 interface Entry {
+  title: string;
+  titleLower: string;
   notes: string;
   lower: string;
   comments: Leaf['comments'];
@@ -14,16 +16,30 @@ interface Entry {
 
 const cache = new Map<string, Entry>();
 
+/** All lower-case texts of a leaf at once. */
+export function leafTexts(leaf: Leaf): { titleLower: string; lower: string; commentsLower: string[] } {
+  return entryFor(leaf);
+}
+
 function entryFor(leaf: Leaf): Entry {
   let hit = cache.get(leaf.id);
   if (!hit || hit.notes !== leaf.notes) {
-    hit = { notes: leaf.notes, lower: extractPlainText(leaf.notes).toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
+    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), notes: leaf.notes, lower: extractPlainText(leaf.notes).toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
     cache.set(leaf.id, hit);
-  } else if (hit.comments !== leaf.comments) {
+  }
+  if (hit.title !== leaf.title) {
+    hit.title = leaf.title;
+    hit.titleLower = leaf.title.toLowerCase();
+  }
+  if (hit.comments !== leaf.comments) {
     hit.comments = leaf.comments;
     hit.commentsLower = leaf.comments.map((c) => c.text.toLowerCase());
   }
   return hit;
+}
+
+export function lowerTitle(leaf: Leaf): string {
+  return entryFor(leaf).titleLower;
 }
 
 export function lowerPlainText(leaf: Leaf): string {

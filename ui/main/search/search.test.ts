@@ -141,6 +141,16 @@ describe('searchLeafs', () => {
     expect(typed[8].map(([id]) => id)).toEqual(expect.arrayContaining(['a2', 'a3']));
   });
 
+  it('finds an extended text past the first place the shorter one was found', () => {
+    const leaf = makeLeaf({ id: 'bud', title: 'bud light', notes: 'a bud, then budget', comments: [c('k', 'BUD budgie')] });
+    const one = [{ id: 'b', name: 'B', leafs: [leaf] }];
+    const fields = (t: string) => searchLeafs(one, parseSearchQuery(t), types).map((r) => r.matchedFields);
+    expect(fields('bud')).toEqual([{ title: true, notes: true, comments: ['BUD budgie'] }]);
+    expect(fields('budg')).toEqual([{ notes: true, comments: ['BUD budgie'] }]);
+    expect(fields('budge')).toEqual([{ notes: true }]);
+    expect(fields('budget!')).toEqual([]);
+  });
+
   it('sees new notes after a leaf changed', () => {
     const leaf = makeLeaf({ id: 'cached', notes: doc(para(text('first words'))) });
     const one = [{ id: 'b', name: 'B', leafs: [leaf] }];

@@ -2,8 +2,8 @@
 // not apply here.
 import type { Branch, Leaf, LeafType } from '@store/records';
 import type { ParsedQuery } from './parseSearchQuery';
-import { lowerComments, lowerPlainText } from './plainTextCache';
-import { knownMisses, recordMisses } from './textMisses';
+import { leafTexts } from './plainTextCache';
+import { fieldPositions, findFrom, knownMisses, recordMisses, type FieldPositions } from './textMisses';
 
 export interface MatchedFields {
   title?: true;
@@ -23,6 +23,8 @@ const someContains = (value: string, terms: readonly string[]) => terms.some((t)
 interface TextMemo {
   before: WeakSet<Leaf> | null;
   now: WeakSet<Leaf>;
+  positionsBefore: WeakMap<Leaf, FieldPositions> | null;
+  positionsNow: WeakMap<Leaf, FieldPositions>;
 }
 
 function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>, memo: TextMemo | null): (MatchedFields & { score: number }) | null {
@@ -55,19 +57,28 @@ function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>, m
       return null;
     }
     let any = false;
-    if (leaf.title.toLowerCase().includes(text)) {
+    const prev = memo.positionsBefore?.get(leaf);
+    const texts = leafTexts(leaf);
+    const lower = texts.commentsLower;
+    const at: FieldPositions = new Array(2 + lower.length);
+    at[0] = findFrom(texts.titleLower, text, prev?.[0]);
+    at[1] = findFrom(texts.lower, text, prev?.[1]);
+    if (at[0] >= 0) {
       fields.title = true;
       fields.score += 20;
       any = true;
     }
-    if (lowerPlainText(leaf).includes(text)) {
+    if (at[1] >= 0) {
       fields.notes = true;
       fields.score += 15;
       any = true;
     }
-    const lower = lowerComments(leaf);
     const comments: string[] = [];
-    for (let i = 0; i < lower.length; i++) if (lower[i].includes(text)) comments.push(leaf.comments[i].text);
+    for (let i = 0; i < lower.length; i++) {
+      at[2 + i] = findFrom(lower[i], text, prev?.[2 + i]);
+      if (at[2 + i] >= 0) comments.push(leaf.comments[i].text);
+    }
+    memo.positionsNow.set(leaf, at);
     if (comments.length > 0) {
       fields.comments = comments;
       fields.score += 10 * comments.length;
@@ -83,7 +94,11 @@ function scoreLeaf(leaf: Leaf, q: ParsedQuery, typeNames: Map<string, string>, m
 
 export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): SearchResult[] {
   const typeNames = new Map(leafTypes.map((t) => [t.id, t.name.toLowerCase()]));
-  const memo: TextMemo | null = q.textQuery ? { before: knownMisses(q.textQuery), now: recordMisses(q.textQuery) } : null;
+  let memo: TextMemo | null = null;
+  if (q.textQuery) {
+    const positions = fieldPositions(q.textQuery);
+    memo = { before: knownMisses(q.textQuery), now: recordMisses(q.textQuery), positionsBefore: positions.before, positionsNow: positions.now };
+  }
   const results: SearchResult[] = [];
   for (const branch of branches) {
     if (q.clients.length > 0 && !someContains(branch.name.toLowerCase(), q.clients)) continue;

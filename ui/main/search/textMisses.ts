@@ -23,3 +23,26 @@ export function recordMisses(text: string): WeakSet<Leaf> {
   if (misses.size > KEEP) misses.delete(misses.keys().next().value!);
   return set;
 }
+
+/**
+ * Where the previous text was first found in each leaf's title, notes and
+ * comments (-1: not there). When the new text extends it, a field without the
+ * old text cannot hold the new one, and the new text, if present, first
+ * occurs at or after the old one's first position, most often right there.
+ */
+export type FieldPositions = number[];
+let lastPositions: { text: string; at: WeakMap<Leaf, FieldPositions> } | null = null;
+
+export function fieldPositions(text: string): { before: WeakMap<Leaf, FieldPositions> | null; now: WeakMap<Leaf, FieldPositions> } {
+  const before = lastPositions && text.startsWith(lastPositions.text) ? lastPositions.at : null;
+  const now = new WeakMap<Leaf, FieldPositions>();
+  lastPositions = { text, at: now };
+  return { before, now };
+}
+
+/** First position of `text` in `hay`, helped by the first position of a text it extends. */
+export function findFrom(hay: string, text: string, previous: number | undefined): number {
+  if (previous === undefined) return hay.indexOf(text);
+  if (previous < 0) return -1;
+  return hay.startsWith(text, previous) ? previous : hay.indexOf(text, previous + 1);
+}
