@@ -97,8 +97,12 @@ describe('main window shell', () => {
 
     await page.getByRole('button', { name: 'Edit branches' }).click();
     // Keyboard: Zeta to the top.
-    await page.getByRole('button', { name: 'Drag Zeta' }).focus();
+    const zetaGrip = page.getByRole('button', { name: 'Drag Zeta' });
+    await zetaGrip.focus();
     await page.keyboard.press('Space');
+    // The keyboard sensor picks the row up asynchronously; arrows sent before
+    // that are lost on a busy machine.
+    await expect.poll(() => zetaGrip.getAttribute('aria-pressed')).toBe('true');
     for (let i = 0; i < 4; i++) {
       await page.keyboard.press('ArrowUp');
       await page.waitForTimeout(80);
