@@ -11,10 +11,11 @@
 // Usage: node bench/store_read.mjs [--rounds N] [--native] [--leafs N]
 //   VANTREL_BIN   host for browser mode (default build/src/vantrel)
 //   --native      also builds a host that embeds the benchmark page
-//                 (folder build-store-bench, incremental after the first
-//                 time) and runs it under xvfb-run
+//                 (folder build-store-bench, or VANTREL_BENCH_BUILD_DIR; an
+//                 existing build folder only recompiles the embedded page)
+//                 and runs it under xvfb-run
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -72,6 +73,54 @@ function inProcess(dbFile) {
   return { out, median, cpu };
 }
 
+// utime + stime of one process (all its threads), in ms (100 ticks a second).
+function cpuMs(pid) {
+  try {
+    const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+    return (Number(fields[11]) + Number(fields[12])) * 10;
+  } catch {
+    return 0; // the process ended meanwhile
+  }
+}
+
+// The same over a process and all its descendants (the browser's renderer,
+// network and GPU processes).
+function treeCpuMs(rootPid) {
+  if (!rootPid) return 0;
+  const children = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const ppid = Number(readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(entry));
+    } catch {
+      /* gone */
+    }
+  }
+  let total = 0;
+  const queue = [rootPid];
+  while (queue.length) {
+    const pid = queue.pop();
+    total += cpuMs(pid);
+    queue.push(...(children.get(pid) ?? []));
+  }
+  return total;
+}
+
+function findProcess(argument) {
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const argv = readFileSync(`/proc/${entry}/cmdline`, 'utf8').split('\0');
+      if (argv.includes(argument) && !argv.some((a) => a.startsWith('--type='))) return Number(entry);
+    } catch {
+      /* gone */
+    }
+  }
+  return 0;
+}
+
 async function browserMode(pageDir) {
   const { home, env } = makeHome();
   const bin = process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
@@ -92,12 +141,14 @@ async function browserMode(pageDir) {
   const { origin, searchParams } = new URL(url);
   const { chromium } = await import('playwright-core');
   let browser = null;
+  // An inert flag that finds this browser's main process among the others.
+  const marker = `--vantrel-store-bench=${process.pid}`;
   try {
     // Playwright gives the browser a fresh temporary profile of its own.
     browser = await chromium.launch({
       executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
       args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', marker],
     });
     const page = await browser.newPage();
     page.on('pageerror', (error) => console.error('page error:', error.message));
@@ -117,21 +168,14 @@ async function browserMode(pageDir) {
       return page.evaluate(() => window.storeReadBench);
     };
     // First the rounds alone, with the CPU time they cost the host process and
-    // the page's main thread: on a shared machine wall time says little.
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const taskSeconds = async () =>
-      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-    const hostCpuMs = () => {
-      const fields = readFileSync(`/proc/${host.pid}/stat`, 'utf8').split(') ')[1].split(' ');
-      return (Number(fields[11]) + Number(fields[12])) * 10; // utime + stime, 100 ticks a second
-    };
-    const pageBefore = await taskSeconds();
-    const hostBefore = hostCpuMs();
+    // the browser: on a shared machine wall time says little.
+    const browserPid = findProcess(marker);
+    const pageBefore = treeCpuMs(browserPid);
+    const hostBefore = cpuMs(host.pid);
     const roundsOnly = await open(`rounds=${ROUNDS}&only=rounds`);
     const cpu = {
-      hostMs: Math.round((hostCpuMs() - hostBefore) / ROUNDS),
-      pageMs: Math.round(((await taskSeconds()) - pageBefore) * 1000 / ROUNDS),
+      hostMs: Math.round((cpuMs(host.pid) - hostBefore) / ROUNDS),
+      pageMs: Math.round((treeCpuMs(browserPid) - pageBefore) / ROUNDS),
     };
     const full = await open(`rounds=1`);
     return { ...full, rounds: roundsOnly.rounds, medianMs: roundsOnly.medianMs, cpu };
@@ -143,7 +187,7 @@ async function browserMode(pageDir) {
 }
 
 function nativeWindow(pageDir) {
-  const buildDir = path.join(root, 'build-store-bench');
+  const buildDir = path.resolve(root, process.env.VANTREL_BENCH_BUILD_DIR ?? 'build-store-bench');
   run('cmake', ['-S', root, '-B', buildDir, '-DCMAKE_BUILD_TYPE=RelWithDebInfo', `-DVANTREL_UI_DIST=${pageDir}`]);
   run('cmake', ['--build', buildDir, '-j2', '--target', 'vantrel']);
   const { home, storage, env } = makeHome();
@@ -174,7 +218,7 @@ function report(figures, inproc) {
     `goal < 1000 ms and < 3x: ${figures.medianMs < 1000 && figures.medianMs < 3 * inProcessMs ? 'met' : 'missed'}`);
   if (figures.cpu) {
     const total = figures.cpu.hostMs + figures.cpu.pageMs;
-    console.log(`  CPU per round: host ${figures.cpu.hostMs} ms + page main thread ${figures.cpu.pageMs} ms = ${total} ms ` +
+    console.log(`  CPU per round: host ${figures.cpu.hostMs} ms + browser (all its processes) ${figures.cpu.pageMs} ms = ${total} ms ` +
       `= ${(total / inproc.cpu).toFixed(1)}x the in-process CPU (${inproc.cpu} ms)`);
   }
   console.log('  each statement alone (host + transport + JSON parse):');
