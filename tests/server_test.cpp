@@ -36,6 +36,10 @@ class BrowserServerTest : public ::testing::Test {
                    g_source_attach(timer, g_main_context_get_thread_default());
                    g_source_unref(timer);
                  }});
+    // A large answer already written as JSON text, as sql.select gives.
+    router_.add({"rows", {}, Access::Everyone, [this](const json&, const CallContext&, Reply reply) {
+                   reply(CallResult::success_text(rows_text_));
+                 }});
     context_ = g_main_context_new();
     loop_ = g_main_loop_new(context_, FALSE);
     loop_thread_ = std::thread([this] {
@@ -77,6 +81,7 @@ class BrowserServerTest : public ::testing::Test {
   int port_ = 0;
   std::thread::id ran_on_;
   std::string label_;
+  std::string rows_text_;
 };
 
 TEST_F(BrowserServerTest, TokenIsLongAndRandom) {
@@ -142,6 +147,34 @@ TEST_F(BrowserServerTest, AnswersOkOrErrorFromTheLoopThread) {
   auto garbage = post("not json", with_token(token_));
   ASSERT_TRUE(garbage);
   EXPECT_EQ(garbage->status, 400);
+}
+
+TEST_F(BrowserServerTest, SendsTextAnswersAsTheyAre) {
+  // Several MB, so the answer goes out in more than one write.
+  json rows = json::array();
+  for (int i = 0; i < 4000; ++i)
+    rows.push_back({{"id", "item-" + std::to_string(i)}, {"body", std::string(1000, 'x') + "\"\\\n é"}, {"n", i}});
+  rows_text_ = rows.dump();
+  httplib::Client client("127.0.0.1", port_);
+  // Twice on one connection: the answer's length must be exact for the next
+  // call on the kept-alive connection to work.
+  for (int round = 0; round < 2; ++round) {
+    auto res = client.Post("/ipc", with_token(token_), R"({"cmd":"rows","args":{},"label":"main"})",
+                           "application/json");
+    ASSERT_TRUE(res) << round;
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
+    EXPECT_EQ(res->get_header_value("Cache-Control"), "no-store");
+    EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(res->body.size()));
+    EXPECT_EQ(res->body, R"({"ok":)" + rows_text_ + "}");
+  }
+  rows_text_ = "[]";
+  auto empty = post(R"({"cmd":"rows","args":{},"label":"main"})", with_token(token_));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->body, R"({"ok":[]})");
+  auto refused = post(R"({"cmd":"rows","args":{},"label":"main"})", {});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 403);
 }
 
 TEST_F(BrowserServerTest, ServesPagesWithThePolicy) {

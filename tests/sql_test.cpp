@@ -2,7 +2,9 @@
 // the router as the pages call it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "lib/core/sql_service.h"
@@ -35,7 +37,7 @@ class SqlServiceTest : public ::testing::Test {
   json ok(const std::string& name, const json& args, const std::string& label = "main") {
     CallResult r = call(name, args, label);
     EXPECT_TRUE(r.ok) << name << ": " << r.error;
-    return r.value;
+    return r.parsed_value();
   }
 
   fs::path dir_;
@@ -128,6 +130,96 @@ TEST_F(SqlServiceTest, OneConnectionSharedByEveryWindowUntilClosed) {
   ok("sql.load", {{"db", db_}});
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT name FROM clients"}})[0]["name"], "A");
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "PRAGMA foreign_keys"}})[0]["foreign_keys"], 1);
+}
+
+// sql.select writes its rows as JSON text directly; it must mean exactly what
+// the rows built as json values and then written would mean.
+TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
+  ok("sql.load", {{"db", db_}});
+  ok("sql.execute", {{"db", db_}, {"query", "CREATE TABLE t (k TEXT, v)"}});
+  struct Case {
+    const char* what;
+    std::string sql_value;  // an SQL expression for v
+    const char* expected;   // v as JSON text in the answer (null: only compare)
+  } cases[] = {
+      {"quotes and backslashes", "'say \"hi\" \\ C:\\path\\'", R"("say \"hi\" \\ C:\\path\\")"},
+      {"control characters", "char(0, 1, 8, 9, 10, 12, 13, 31, 127) || 'x'",
+       "\"\\u0000\\u0001\\b\\t\\n\\f\\r\\u001f\x7Fx\""},
+      {"non-ASCII text", "'café ✓ 𝄞 日本'", "\"café ✓ 𝄞 日本\""},
+      {"stray continuation byte", "CAST(x'418042' AS TEXT)", "\"A\uFFFDB\""},
+      {"truncated sequence at the end", "CAST(x'41E29C' AS TEXT)", "\"A\uFFFD\""},
+      {"truncated sequence mid-text", "CAST(x'E29C41' AS TEXT)", "\"\uFFFDA\""},
+      {"overlong form", "CAST(x'C0AF41' AS TEXT)", "\"\uFFFD\uFFFDA\""},
+      {"surrogate", "CAST(x'EDA080' AS TEXT)", "\"\uFFFD\uFFFD\uFFFD\""},
+      {"above U+10FFFF", "CAST(x'F4908080' AS TEXT)", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
+      {"lead bytes F5-FF", "CAST(x'F5FF41' AS TEXT)", "\"\uFFFD\uFFFDA\""},
+      {"blob", "x'007FFF'", "[0,127,255]"},
+      {"empty blob", "x''", "[]"},
+      {"empty text", "''", R"("")"},
+      {"integer beyond 2^53", "9007199254740993", "9007199254740993"},
+      {"largest integer", "9223372036854775807", "9223372036854775807"},
+      {"smallest integer", "-9223372036854775808", "-9223372036854775808"},
+      {"whole real", "100.0", nullptr},
+      {"negative zero", "-0.0", nullptr},
+      {"small real", "1.5e-300", nullptr},
+      {"real with many digits", "0.1 + 0.2", nullptr},
+      {"large real", "1e300 * 10", nullptr},
+      {"infinity", "1e308 * 10", "null"},
+      {"negative infinity", "-1e308 * 10", "null"},
+      {"null", "NULL", "null"},
+  };
+  for (const auto& c : cases) {
+    ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO t VALUES (?, " + c.sql_value + ")"}, {"values", {c.what}}});
+  }
+  const std::string query = "SELECT k, v FROM t ORDER BY rowid";
+  CallResult built = sql_.select(db_, query, nullptr);
+  CallResult text = call("sql.select", {{"db", db_}, {"query", query}});
+  ASSERT_TRUE(built.ok && text.ok) << built.error << text.error;
+  ASSERT_TRUE(text.value_text);
+  // The tree form, written the way the transports wrote it before.
+  json from_tree = json::parse(built.value.dump(-1, ' ', false, json::error_handler_t::replace));
+  json from_text = json::parse(*text.value_text);  // throws on invalid UTF-8 or JSON
+  ASSERT_EQ(from_text.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(from_text[i], from_tree[i]) << c.what;
+    EXPECT_EQ(from_text[i]["v"].type(), from_tree[i]["v"].type()) << c.what;
+    if (c.expected) EXPECT_EQ(from_text[i]["v"], json::parse(c.expected)) << c.what;
+  }
+  EXPECT_EQ(from_text[17]["v"].get<double>(), 0.0);
+  EXPECT_TRUE(std::signbit(from_text[17]["v"].get<double>())) << "negative zero keeps its sign";
+}
+
+TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
+  ok("sql.load", {{"db", db_}});
+  ok("sql.execute", {{"db", db_}, {"query", kSchema}});
+  struct Case {
+    const char* what;
+    const char* query;
+    const char* expected;
+  } cases[] = {
+      {"names needing escapes", R"(SELECT 1 AS "a""b", 2 AS "c\d", 3 AS "tab	x", 4 AS "é")",
+       R"([{"a\"b":1,"c\\d":2,"tab\tx":3,"é":4}])"},
+      {"a name given twice keeps its first place and last value", "SELECT 1 AS a, 2 AS b, 3 AS a",
+       R"([{"a":3,"b":2}])"},
+      {"no rows", "SELECT id FROM items", "[]"},
+      {"no statement", "  -- nothing here", "[]"},
+      {"several rows", "SELECT 1 AS n UNION ALL SELECT 2", R"([{"n":1},{"n":2}])"},
+  };
+  for (const auto& c : cases) {
+    CallResult built = sql_.select(db_, c.query, nullptr);
+    CallResult text = call("sql.select", {{"db", db_}, {"query", c.query}});
+    ASSERT_TRUE(built.ok && text.ok && text.value_text) << c.what << built.error << text.error;
+    EXPECT_EQ(*text.value_text, json::parse(c.expected).dump()) << c.what;
+    EXPECT_EQ(json::parse(*text.value_text), built.value) << c.what;
+  }
+  // Errors stay errors: a failing statement gives no partial rows.
+  CallResult bad = call("sql.select", {{"db", db_}, {"query", "SELECT * FROM nowhere"}});
+  EXPECT_FALSE(bad.ok);
+  EXPECT_FALSE(bad.value_text);
+  CallResult runtime = call("sql.select", {{"db", db_}, {"query", "SELECT abs(-9223372036854775807 - 1)"}});
+  EXPECT_FALSE(runtime.ok);
+  EXPECT_NE(runtime.error.find("overflow"), std::string::npos) << runtime.error;
 }
 
 TEST_F(SqlServiceTest, RefusesBadConnectionTextsAndForeignWindows) {

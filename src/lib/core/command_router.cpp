@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 namespace vantrel {
 
@@ -112,6 +113,18 @@ std::string validate_args(const std::string& command, const std::vector<ArgSpec>
     if (!problem.empty()) return refusal(command, problem);
   }
   return {};
+}
+
+std::string answer_text(const CallResult& result) {
+  // Invalid UTF-8 in a text becomes U+FFFD rather than failing the answer.
+  constexpr auto replace = json::error_handler_t::replace;
+  if (!result.ok) return json{{"error", result.error}}.dump(-1, ' ', false, replace);
+  if (!result.value_text) return json{{"ok", result.value}}.dump(-1, ' ', false, replace);
+  static constexpr std::string_view head = "{\"ok\":";
+  std::string out;
+  out.reserve(head.size() + result.value_text->size() + 1);
+  out.append(head).append(*result.value_text).push_back('}');
+  return out;
 }
 
 bool is_app_window_label(const std::string& label) {

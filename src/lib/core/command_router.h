@@ -28,10 +28,25 @@ struct CallResult {
   bool ok = true;
   json value;
   std::string error;
+  // A successful value already written as JSON text (large query results):
+  // it goes to the page as is, never built as a tree, and copying the
+  // result copies only the pointer. When set, `value` is null.
+  std::shared_ptr<const std::string> value_text;
 
-  static CallResult success(json v = nullptr) { return {true, std::move(v), {}}; }
-  static CallResult failure(std::string e) { return {false, nullptr, std::move(e)}; }
+  static CallResult success(json v = nullptr) { return {true, std::move(v), {}, nullptr}; }
+  static CallResult failure(std::string e) { return {false, nullptr, std::move(e), nullptr}; }
+  // `text` must be one valid JSON value in UTF-8.
+  static CallResult success_text(std::string text) {
+    return {true, nullptr, {}, std::make_shared<const std::string>(std::move(text))};
+  }
+
+  // The value as a tree, parsing the text form when there is one (for
+  // in-process callers; the transports send the text instead).
+  json parsed_value() const { return value_text ? json::parse(*value_text) : value; }
 };
+
+// The answer a transport sends for `result`: {"ok":<value>} or {"error":<text>}.
+std::string answer_text(const CallResult& result);
 
 // Completes a call exactly once. Must be invoked on the event loop thread.
 using Reply = std::function<void(CallResult)>;

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vantrel {
 
@@ -64,6 +69,197 @@ json column_value(sqlite3_stmt* stmt, int i) {
     }
     default: return nullptr;
   }
+}
+
+// Bytes that go into a JSON string as they are.
+struct PlainTable {
+  bool bytes[256] = {};
+  constexpr PlainTable() {
+    for (int c = 0x20; c < 0x80; ++c) bytes[c] = c != '"' && c != '\\';
+  }
+  constexpr bool operator[](unsigned char c) const { return bytes[c]; }
+};
+constexpr PlainTable kPlain{};
+
+// Writes JSON text straight from SQLite's column buffers. A start-up read is
+// tens of MB of note bodies: a tree of json values first and text after
+// would copy every byte twice and allocate per cell.
+class JsonTextWriter {
+ public:
+  std::string take() { return std::move(out_); }
+
+  void raw(std::string_view s) {
+    room(s.size());
+    out_.append(s);
+  }
+  void raw(char c) {
+    room(1);
+    out_.push_back(c);
+  }
+
+  // A JSON string, with invalid UTF-8 replaced by U+FFFD (one per maximal
+  // invalid subpart, as the json library's replace mode writes it).
+  void string(const unsigned char* p, std::size_t n) {
+    room(n + 2);
+    out_.push_back('"');
+    std::size_t i = 0;
+    while (i < n) {
+      std::size_t run = i;
+      while (run < n && kPlain[p[run]]) ++run;
+      if (run > i) {
+        out_.append(reinterpret_cast<const char*>(p + i), run - i);
+        i = run;
+        if (i == n) break;
+      }
+      unsigned char c = p[i];
+      if (c < 0x80) {
+        escape(c);
+        ++i;
+        continue;
+      }
+      std::size_t len = valid_sequence(p + i, n - i);
+      if (len > 0) {
+        room(len);
+        out_.append(reinterpret_cast<const char*>(p + i), len);
+        i += len;
+      } else {
+        raw("\xEF\xBF\xBD");
+        i += invalid_subpart(p + i, n - i);
+      }
+    }
+    raw('"');
+  }
+
+  void integer(std::int64_t v) {
+    char buf[24];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    raw(std::string_view(buf, end - buf));
+  }
+
+  void real(double v) {
+    if (!std::isfinite(v)) return raw("null");
+    char buf[40];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    std::string_view text(buf, end - buf);
+    raw(text);
+    // Keep it a floating-point number for readers that tell them apart.
+    if (text.find_first_of(".e") == std::string_view::npos) raw(".0");
+  }
+
+ private:
+  // Grows geometrically so appending tens of MB stays linear.
+  void room(std::size_t more) {
+    std::size_t need = out_.size() + more;
+    if (need > out_.capacity()) out_.reserve(std::max(need, out_.capacity() * 2));
+  }
+
+  void escape(unsigned char c) {
+    switch (c) {
+      case '"': return raw("\\\"");
+      case '\\': return raw("\\\\");
+      case '\b': return raw("\\b");
+      case '\f': return raw("\\f");
+      case '\n': return raw("\\n");
+      case '\r': return raw("\\r");
+      case '\t': return raw("\\t");
+      default: {
+        static constexpr char hex[] = "0123456789abcdef";
+        char buf[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        raw(std::string_view(buf, 6));
+      }
+    }
+  }
+
+  // Length of the well-formed sequence starting at p, or 0.
+  static std::size_t valid_sequence(const unsigned char* p, std::size_t n) {
+    std::size_t len = sequence_length(p[0]);
+    if (len == 0 || len > n) return 0;
+    for (std::size_t k = 1; k < len; ++k)
+      if (!continues(p[0], k, p[k])) return 0;
+    return len;
+  }
+
+  // How many bytes one U+FFFD replaces: the lead byte plus the continuation
+  // bytes that still form a valid prefix.
+  static std::size_t invalid_subpart(const unsigned char* p, std::size_t n) {
+    std::size_t len = sequence_length(p[0]);
+    if (len == 0) return 1;
+    std::size_t k = 1;
+    while (k < len && k < n && continues(p[0], k, p[k])) ++k;
+    return k;
+  }
+
+  static std::size_t sequence_length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+  }
+
+  // Whether byte `b` may stand at position `k` after `lead` (no overlong
+  // forms, no surrogates, nothing above U+10FFFF).
+  static bool continues(unsigned char lead, std::size_t k, unsigned char b) {
+    if (k == 1) {
+      if (lead == 0xE0) return b >= 0xA0 && b <= 0xBF;
+      if (lead == 0xED) return b >= 0x80 && b <= 0x9F;
+      if (lead == 0xF0) return b >= 0x90 && b <= 0xBF;
+      if (lead == 0xF4) return b >= 0x80 && b <= 0x8F;
+    }
+    return b >= 0x80 && b <= 0xBF;
+  }
+
+  std::string out_;
+};
+
+void write_column(JsonTextWriter& out, sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return out.integer(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: return out.real(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+      const unsigned char* text = sqlite3_column_text(stmt, i);
+      return out.string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, i));
+      int n = sqlite3_column_bytes(stmt, i);
+      out.raw('[');
+      for (int k = 0; k < n; ++k) {
+        if (k) out.raw(',');
+        out.integer(bytes[k]);
+      }
+      return out.raw(']');
+    }
+    default: return out.raw("null");
+  }
+}
+
+// One key of a result row: its quoted name and the column its value comes
+// from. A name given twice keeps its first place and the last column's
+// value, as an object built key by key would.
+struct RowKey {
+  std::string quoted;
+  int column;
+};
+
+std::vector<RowKey> row_keys(sqlite3_stmt* stmt) {
+  std::vector<RowKey> keys;
+  std::vector<std::string> names;
+  for (int i = 0, n = sqlite3_column_count(stmt); i < n; ++i) {
+    const char* name = sqlite3_column_name(stmt, i);
+    std::string text = name ? name : "";
+    auto seen = std::find(names.begin(), names.end(), text);
+    if (seen != names.end()) {
+      keys[seen - names.begin()].column = i;
+      continue;
+    }
+    JsonTextWriter quoted;
+    quoted.raw(keys.empty() ? '{' : ',');
+    quoted.string(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    quoted.raw(':');
+    keys.push_back({quoted.take(), i});
+    names.push_back(std::move(text));
+  }
+  return keys;
 }
 
 }  // namespace
@@ -167,6 +363,39 @@ CallResult SqlService::select(const std::string& db, const std::string& query, c
   return CallResult::success(std::move(rows));
 }
 
+CallResult SqlService::select_text(const std::string& db, const std::string& query, const json& values) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sqlite3* handle = find(db);
+  if (!handle) return CallResult::failure(not_loaded(db));
+
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, nullptr) != SQLITE_OK)
+    return CallResult::failure(sqlite3_errmsg(handle));
+  Statement stmt(raw);
+  if (!stmt) return CallResult::success_text("[]");
+  std::string problem = bind_values(handle, stmt.get(), values);
+  if (!problem.empty()) return CallResult::failure(problem);
+
+  const std::vector<RowKey> keys = row_keys(stmt.get());
+  JsonTextWriter out;
+  out.raw('[');
+  bool first = true;
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    if (!first) out.raw(',');
+    first = false;
+    if (keys.empty()) out.raw('{');
+    for (const RowKey& key : keys) {
+      out.raw(key.quoted);
+      write_column(out, stmt.get(), key.column);
+    }
+    out.raw('}');
+  }
+  if (rc != SQLITE_DONE) return CallResult::failure(sqlite3_errmsg(handle));
+  out.raw(']');
+  return CallResult::success_text(out.take());
+}
+
 CallResult SqlService::close(const std::optional<std::string>& db) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (db) {
@@ -203,7 +432,7 @@ void register_sql_service(CommandRouter& router, SqlService& sql) {
                 json values = values_of(args);
                 if (!values.is_null() && !values.is_array())
                   return reply(CallResult::failure("Command sql.select refused: argument \"values\" must be an array"));
-                reply(sql.select(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
+                reply(sql.select_text(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
               }});
   router.add({"sql.close", {{"db", ArgKind::TextOrNull}}, Access::AppWindows,
               [&sql](const json& args, const CallContext&, Reply reply) {

@@ -28,6 +28,9 @@ class SqlService {
   CallResult execute(const std::string& db, const std::string& query, const json& values);
   // Result: rows as objects keyed by column name, in column order.
   CallResult select(const std::string& db, const std::string& query, const json& values);
+  // The same rows, written directly as JSON text (CallResult::value_text);
+  // what sql.select answers, since start-up reads run to tens of MB.
+  CallResult select_text(const std::string& db, const std::string& query, const json& values);
   // Closes one database, or every one when `db` is nullopt. Result: true.
   CallResult close(const std::optional<std::string>& db);
 

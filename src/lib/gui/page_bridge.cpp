@@ -29,20 +29,13 @@ struct PendingReply {
     g_object_unref(context);
   }
 
-  void send(const json& answer) {
-    const std::string text = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+  void send(const json& answer) { send_text(answer.dump(-1, ' ', false, json::error_handler_t::replace)); }
+  void send_text(const std::string& text) {
     JSCValue* value = jsc_value_new_from_json(context, text.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
   }
 };
-
-json answer_for(const CallResult& result) {
-  json answer = json::object();
-  if (result.ok) answer["ok"] = result.value;
-  else answer["error"] = result.error;
-  return answer;
-}
 
 }  // namespace
 
@@ -91,7 +84,7 @@ void PageBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     return;
   }
   router_.dispatch(call["cmd"].get<std::string>(), args, CallContext{label_, Transport::Native},
-                   [pending](CallResult result) { pending->send(answer_for(result)); });
+                   [pending](CallResult result) { pending->send_text(answer_text(result)); });
 }
 
 }  // namespace vantrel::gui

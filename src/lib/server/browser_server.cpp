@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace vantrel {
@@ -101,7 +102,8 @@ struct BrowserServer::Impl {
     while (!pending->done.wait_for(lock, std::chrono::milliseconds(200), [&] { return pending->answered; })) {
       if (stopping) return CallResult::failure("Vantrel is shutting down");
     }
-    return pending->result;
+    // Answered once and never touched again: move, a result may be tens of MB.
+    return std::move(pending->result);
   }
 
   void handle_ipc(const httplib::Request& req, httplib::Response& res) {
@@ -115,11 +117,25 @@ struct BrowserServer::Impl {
     json args = body.contains("args") ? body["args"] : json::object();
     std::string label = body.contains("label") && body["label"].is_string() ? body["label"].get<std::string>() : "";
     CallResult result = call(body["cmd"].get<std::string>(), args, label);
-    json answer = json::object();
-    if (result.ok) answer["ok"] = std::move(result.value);
-    else answer["error"] = result.error;
     res.set_header("Cache-Control", "no-store");
-    res.set_content(answer_json(answer), "application/json");
+    if (result.ok && result.value_text) return send_text_answer(std::move(result.value_text), res);
+    res.set_content(answer_text(result), "application/json");
+  }
+
+  // Writes {"ok":<text>} to the socket straight from the result's own
+  // buffer: a start-up read is tens of MB, not worth copying into a body.
+  static void send_text_answer(std::shared_ptr<const std::string> text, httplib::Response& res) {
+    static constexpr std::string_view head = "{\"ok\":", tail = "}";
+    const std::size_t size = head.size() + text->size() + tail.size();
+    res.set_content_provider(size, "application/json",
+                             [text = std::move(text)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               std::string_view part;
+                               if (offset < head.size()) part = head.substr(offset);
+                               else if (offset - head.size() < text->size())
+                                 part = std::string_view(*text).substr(offset - head.size());
+                               else part = tail.substr(offset - head.size() - text->size());
+                               return sink.write(part.data(), part.size());
+                             });
   }
 
   void handle_asset(const httplib::Request& req, httplib::Response& res) {
