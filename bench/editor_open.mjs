@@ -19,6 +19,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
+import { randomBytes } from 'node:crypto';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -51,14 +52,10 @@ function chunk(type, data) {
   return Buffer.concat([len, body, crc]);
 }
 /** A noisy RGB picture (noise does not compress, so the size is predictable). */
-function noisePng(width, height, seed) {
-  let s = seed;
-  const rand = () => ((s = (s * 1103515245 + 12345) & 0x7fffffff) >> 16) & 0xff;
+function noisePng(width, height) {
+  const noise = randomBytes(width * 3 * height);
   const raw = Buffer.alloc((width * 3 + 1) * height);
-  for (let y = 0; y < height; y++) {
-    raw[y * (width * 3 + 1)] = 0;
-    for (let x = 0; x < width * 3; x++) raw[y * (width * 3 + 1) + 1 + x] = rand();
-  }
+  for (let y = 0; y < height; y++) noise.copy(raw, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
   const ihdr = Buffer.alloc(13);
   ihdr.writeUInt32BE(width, 0);
   ihdr.writeUInt32BE(height, 4);
@@ -88,9 +85,9 @@ function bigNote() {
     blocks.push(paragraph([text(`Paragraph ${++i}: ${words.join(' ')}.`)]));
   };
   for (let k = 0; k < 800; k++) para();
-  blocks.push(paragraph([image(noisePng(320, 320, 1), 'First picture')]));
+  blocks.push(paragraph([image(noisePng(250, 250), 'First picture')]));
   for (let k = 0; k < 800; k++) para();
-  blocks.push(paragraph([image(noisePng(320, 320, 2), 'Second picture')]));
+  blocks.push(paragraph([image(noisePng(250, 250), 'Second picture')]));
   for (let k = 0; k < 400; k++) para();
   blocks.push(paragraph([text('The very last line of the note.')]));
   return JSON.stringify({ root: { children: blocks, direction: null, format: '', indent: 0, type: 'root', version: 1 } });
