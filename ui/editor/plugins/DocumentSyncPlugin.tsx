@@ -1,6 +1,6 @@
 // The loading rule and the change report: the two halves of the contract
 // between the note editor and its host.
-import { useEffect, useRef } from 'react';
+import { useEffect, useLayoutEffect, useRef } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { CLEAR_HISTORY_COMMAND } from 'lexical';
 import { loadDocument } from '../document/load';
@@ -35,12 +35,13 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
   const onLoadedRef = useRef(onLoaded);
   onLoadedRef.current = onLoaded;
 
-  // The framework runs every registered node transform over a freshly
-  // loaded document. Loading after the other plugins have registered theirs
-  // makes the echo show what they do to it; a transform that reshapes stored
-  // text (turning "#tags" into a hashtag node) would make every opening a
-  // change, which the stored-documents test guards against.
-  useEffect(() => {
+  // A layout effect: the document is in place before the first paint. The
+  // framework runs every registered node transform over a freshly loaded
+  // document (also those registered a moment later by sibling plugins), so
+  // a transform that reshapes stored text (turning "#tags" into a hashtag
+  // node) would make every opening a change; the stored-documents test
+  // guards against that.
+  useLayoutEffect(() => {
     const value = initialValue;
     let decision;
     if (value !== undefined && lastApplied.current !== null && value === lastReported.current) decision = 'remember';

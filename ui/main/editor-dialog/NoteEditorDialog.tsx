@@ -1,7 +1,7 @@
 // The note editor dialog: almost the whole window, the leaf's type and title
 // over the note editor, saving on its timer, on demand, on close and when the
 // window loses the focus.
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import * as RadixDialog from '@radix-ui/react-dialog';
 import type { Leaf, Tag, Template } from '@store/records';
 import { NoteEditor } from '@editor/NoteEditor';
@@ -35,7 +35,8 @@ export function NoteEditorDialog() {
   // The editor is drawn only once the session holds this opening's leaf.
   const [readyFor, setReadyFor] = useState<string | null>(null);
   const wasOpen = useRef(false);
-  useEffect(() => {
+  // Before paint, so that opening draws the note in the same frame.
+  useLayoutEffect(() => {
     if (!open) {
       wasOpen.current = false;
       setReadyFor(null);
