@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   std::size_t text_size = 0;
   double text = median_ms(runs, [&] {
     text_size = 0;
-    for (const char* q : kStatements) text_size += vantrel::answer_text(sql.select_text(db, q, nullptr)).size();
+    for (const char* q : kStatements) text_size += sql.select_text(db, q, nullptr).value_text->size();
   });
 
   std::printf("statements: %zu, column bytes %.1f MiB\n", std::size(kStatements), bytes / runs / 1048576.0);

@@ -146,6 +146,8 @@ TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
       {"control characters", "char(0, 1, 8, 9, 10, 12, 13, 31, 127) || 'x'",
        "\"\\u0000\\u0001\\b\\t\\n\\f\\r\\u001f\x7Fx\""},
       {"non-ASCII text", "'café ✓ 𝄞 日本'", "\"café ✓ 𝄞 日本\""},
+      {"specials past the first words", "'0123456789abcdef\"ghijklmnopq' || char(31) || 'rstuvwxyz012345✓6789\\'",
+       R"("0123456789abcdef\"ghijklmnopq\u001frstuvwxyz012345✓6789\\")"},
       {"stray continuation byte", "CAST(x'418042' AS TEXT)", "\"A\uFFFDB\""},
       {"truncated sequence at the end", "CAST(x'41E29C' AS TEXT)", "\"A\uFFFD\""},
       {"truncated sequence mid-text", "CAST(x'E29C41' AS TEXT)", "\"\uFFFDA\""},
@@ -186,8 +188,8 @@ TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
     EXPECT_EQ(from_text[i]["v"].type(), from_tree[i]["v"].type()) << c.what;
     if (c.expected) EXPECT_EQ(from_text[i]["v"], json::parse(c.expected)) << c.what;
   }
-  EXPECT_EQ(from_text[17]["v"].get<double>(), 0.0);
-  EXPECT_TRUE(std::signbit(from_text[17]["v"].get<double>())) << "negative zero keeps its sign";
+  EXPECT_EQ(from_text[18]["v"].get<double>(), 0.0);
+  EXPECT_TRUE(std::signbit(from_text[18]["v"].get<double>())) << "negative zero keeps its sign";
 }
 
 TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {

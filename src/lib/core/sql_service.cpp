@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -104,7 +105,7 @@ class JsonTextWriter {
     out_.push_back('"');
     std::size_t i = 0;
     while (i < n) {
-      std::size_t run = i;
+      std::size_t run = plain_words(p, i, n);
       while (run < n && kPlain[p[run]]) ++run;
       if (run > i) {
         out_.append(reinterpret_cast<const char*>(p + i), run - i);
@@ -168,6 +169,21 @@ class JsonTextWriter {
         raw(std::string_view(buf, 6));
       }
     }
+  }
+
+  // Skips whole 8-byte words that need no escaping (note bodies are mostly
+  // ASCII prose); returns where the first word with a byte to look at starts.
+  static std::size_t plain_words(const unsigned char* p, std::size_t i, std::size_t n) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    auto has_zero = [](std::uint64_t v) { return (v - ones) & ~v & high; };
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      // Any byte >= 0x80, < 0x20, '"' or '\\'.
+      if ((w & high) | ((w - ones * 0x20) & ~w & high) | has_zero(w ^ (ones * '"')) | has_zero(w ^ (ones * '\\')))
+        break;
+    }
+    return i;
   }
 
   // Length of the well-formed sequence starting at p, or 0.
