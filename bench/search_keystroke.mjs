@@ -12,8 +12,9 @@
 // Per keystroke two figures are taken inside the page:
 //   search: the search itself (parse + rank over every leaf), read from the
 //           "vantrel-search" user-timing entry the page records
-//   frame:  input event -> the next animation frame after the result count
-//           and panel were redrawn (what the user sees)
+//   typed drawn:   input event -> the frame that shows the typed character
+//   results drawn: input event -> the frame after the search ran and the
+//                  panel and the sidebar counts were redrawn
 // The first round starts with a cold plain-text cache; later rounds are warm.
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
@@ -83,19 +84,21 @@ try {
       const times = await page.evaluate(async (query) => {
         const input = document.querySelector('[data-testid="search-field"]');
         const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-        const type = (value) =>
-          new Promise((resolve) => {
-            performance.clearMeasures('vantrel-search');
-            const start = performance.now();
-            setValue.call(input, value);
-            input.dispatchEvent(new Event('input', { bubbles: true }));
-            // React commits a discrete input update before the next frame.
-            requestAnimationFrame(() => {
-              const frame = performance.now() - start;
-              const m = performance.getEntriesByName('vantrel-search');
-              resolve({ frame, search: m.length ? m[m.length - 1].duration : 0 });
-            });
-          });
+        const nextFrame = () => new Promise((r) => requestAnimationFrame(() => r(performance.now())));
+        const type = async (value) => {
+          performance.clearMeasures('vantrel-search');
+          const start = performance.now();
+          setValue.call(input, value);
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+          // The field is drawn first; the search follows one render behind it.
+          const typed = (await nextFrame()) - start;
+          if (!value.trim()) return { typed, results: typed, search: 0 };
+          const deadline = start + 5000;
+          while (performance.getEntriesByName('vantrel-search').length === 0 && performance.now() < deadline) await nextFrame();
+          const results = (await nextFrame()) - start;
+          const m = performance.getEntriesByName('vantrel-search');
+          return { typed, results, search: m.length ? m[m.length - 1].duration : NaN };
+        };
         input.focus();
         await type('');
         const out = [];
@@ -111,8 +114,9 @@ try {
       }, query);
       const label = `${kind} "${query}" round ${round + 1}${round === 0 && kind === 'text' ? ' (cold cache)' : ''}`;
       console.log(`${label}: ${times.count}`);
-      console.log(`  search: ${stats(times.out.map((t) => t.search))}`);
-      console.log(`  frame:  ${stats(times.out.map((t) => t.frame))}`);
+      console.log(`  search:          ${stats(times.out.map((t) => t.search))}`);
+      console.log(`  typed drawn:     ${stats(times.out.map((t) => t.typed))}`);
+      console.log(`  results drawn:   ${stats(times.out.map((t) => t.results))}`);
     }
   }
 } finally {
