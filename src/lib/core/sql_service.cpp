@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -103,31 +104,26 @@ class JsonTextWriter {
   void string(const unsigned char* p, std::size_t n) {
     room(n + 2);
     out_.push_back('"');
-    std::size_t i = 0;
-    while (i < n) {
-      std::size_t run = plain_words(p, i, n);
-      while (run < n && kPlain[p[run]]) ++run;
-      if (run > i) {
-        out_.append(reinterpret_cast<const char*>(p + i), run - i);
-        i = run;
-        if (i == n) break;
-      }
+    std::size_t done = 0, i = 0;  // p[done, i) is still to be copied as it is
+    while ((i = next_special(p, i, n)) < n) {
       unsigned char c = p[i];
+      if (c >= 0x80) {
+        if (std::size_t len = valid_sequence(p + i, n - i)) {
+          i += len;
+          continue;
+        }
+      }
+      out_.append(reinterpret_cast<const char*>(p + done), i - done);
       if (c < 0x80) {
         escape(c);
         ++i;
-        continue;
-      }
-      std::size_t len = valid_sequence(p + i, n - i);
-      if (len > 0) {
-        room(len);
-        out_.append(reinterpret_cast<const char*>(p + i), len);
-        i += len;
       } else {
         raw("\xEF\xBF\xBD");
         i += invalid_subpart(p + i, n - i);
       }
+      done = i;
     }
+    out_.append(reinterpret_cast<const char*>(p + done), n - done);
     raw('"');
   }
 
@@ -171,18 +167,23 @@ class JsonTextWriter {
     }
   }
 
-  // Skips whole 8-byte words that need no escaping (note bodies are mostly
-  // ASCII prose); returns where the first word with a byte to look at starts.
-  static std::size_t plain_words(const unsigned char* p, std::size_t i, std::size_t n) {
+  // Position of the first byte at or after i that is not plain printable
+  // ASCII (n if none), eight bytes at a time: note bodies are long runs of
+  // prose between quotes.
+  static std::size_t next_special(const unsigned char* p, std::size_t i, std::size_t n) {
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
     constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
     auto has_zero = [](std::uint64_t v) { return (v - ones) & ~v & high; };
     for (; i + 8 <= n; i += 8) {
       std::uint64_t w;
       std::memcpy(&w, p + i, 8);
-      // Any byte >= 0x80, < 0x20, '"' or '\\'.
-      if ((w & high) | ((w - ones * 0x20) & ~w & high) | has_zero(w ^ (ones * '"')) | has_zero(w ^ (ones * '\\')))
-        break;
+      // Bytes >= 0x80, < 0x20, '"' and '\\'. A borrow can only mark bytes
+      // above a real hit, so the lowest mark is exact.
+      std::uint64_t hits = (w & high) | ((w - ones * 0x20) & ~w & high) | has_zero(w ^ (ones * '"')) |
+                           has_zero(w ^ (ones * '\\'));
+      if (hits) return i + (std::countr_zero(hits) >> 3);
     }
+    while (i < n && kPlain[p[i]]) ++i;
     return i;
   }
 
