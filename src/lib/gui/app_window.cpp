@@ -30,6 +30,7 @@ AppWindow::AppWindow(GtkApplication* app, WebKitWebContext* context, const Comma
   if (spec.min_width > 0 || spec.min_height > 0)
     gtk_widget_set_size_request(GTK_WIDGET(window_), spec.min_width, spec.min_height);
   gtk_window_set_child(window_, GTK_WIDGET(view_));
+  close_guard_ = std::make_unique<CloseGuard>(window_, view_);
 
   // The page asks to start a move-drag only after the press reached it, so
   // the press is remembered on its way down.
@@ -48,6 +49,7 @@ AppWindow::~AppWindow() {
   if (resized_source_) g_source_remove(resized_source_);
   if (surface_) g_signal_handlers_disconnect_by_data(surface_, this);
   if (press_.device) g_object_unref(press_.device);
+  close_guard_.reset();
   if (!destroyed_ && window_) {
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_window_destroy(window_);

@@ -10,6 +10,7 @@
 #include <webkit/webkit.h>
 
 #include "lib/core/command_router.h"
+#include "lib/gui/close_guard.h"
 #include "lib/gui/page_bridge.h"
 #include "lib/gui/page_events.h"
 
@@ -46,7 +47,8 @@ class AppWindow {
   void unmaximize();
   bool is_maximized() const;
   // Closes on the next loop turn, so a call made from this window's page is
-  // answered before its page goes away.
+  // answered before its page goes away. Like a close from the window
+  // manager, it first lets the page finish its pending writes.
   void close_soon();
   // Moves the window with the pointer, from the press that started the drag.
   void start_dragging();
@@ -72,6 +74,7 @@ class AppWindow {
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<PageBridge> bridge_;
   std::unique_ptr<PageEvents> events_;
+  std::unique_ptr<CloseGuard> close_guard_;
   std::function<void(AppWindow&)> on_destroyed_;
   Press press_;
   GdkSurface* surface_ = nullptr;
