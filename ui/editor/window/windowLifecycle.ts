@@ -1,6 +1,9 @@
 // The page events an editor window acts on. Focus catches up with other
 // windows; losing the focus, being hidden and being closed write what is
-// unsaved, so that closing the window never loses an edit.
+// unsaved, so that closing the window never loses an edit. A native window
+// waits for that write before it closes; in a browser the page events are
+// the only chance.
+import { registerBeforeClose } from '@common/beforeClose';
 import type { EditorWindowModel } from './editorWindowModel';
 
 export function installWindowLifecycle(model: EditorWindowModel): () => void {
@@ -18,7 +21,9 @@ export function installWindowLifecycle(model: EditorWindowModel): () => void {
   window.addEventListener('pagehide', flush);
   window.addEventListener('beforeunload', flush);
   document.addEventListener('visibilitychange', onVisibility);
+  const unregisterBeforeClose = registerBeforeClose(() => model.session.flush());
   return () => {
+    unregisterBeforeClose();
     window.removeEventListener('focus', onFocus);
     window.removeEventListener('blur', flush);
     window.removeEventListener('pagehide', flush);

@@ -1,12 +1,13 @@
 // The note editor dialog: almost the whole window, the leaf's type and title
 // over the note editor, saving on its timer, on demand, on close and when the
-// window loses the focus.
+// window loses the focus or closes.
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import * as RadixDialog from '@radix-ui/react-dialog';
 import type { Leaf, Tag, Template } from '@store/records';
 import { NoteEditor } from '@editor/NoteEditor';
 import { EDITOR_POPUP_ATTRIBUTE } from '@editor/editor/menuContext';
 import { flushEditorReports } from '@editor/editor/pendingReports';
+import { registerBeforeClose } from '@common/beforeClose';
 import { handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { findBranchOfLeaf } from '../leafs/workspaceLeafs';
 import { handleDroppedAutoTags } from '../tags/tagActions';
@@ -58,6 +59,10 @@ export function NoteEditorDialog() {
     window.addEventListener('blur', onBlur);
     return () => window.removeEventListener('blur', onBlur);
   }, [open, session]);
+
+  // Closing the main window: it waits for what the dialog has unsaved and
+  // for a write still under way, also one the dialog's own Close started.
+  useEffect(() => registerBeforeClose(() => session.flush()), [session]);
 
   const close = useCallback(() => {
     void session.flush();
