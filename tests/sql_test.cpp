@@ -2,6 +2,7 @@
 // the router as the pages call it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -181,12 +182,16 @@ TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
   // The tree form, written the way the transports wrote it before.
   json from_tree = json::parse(built.value.dump(-1, ' ', false, json::error_handler_t::replace));
   json from_text = json::parse(*text.value_text);  // throws on invalid UTF-8 or JSON
+  EXPECT_EQ(std::count_if(text.value_text->begin(), text.value_text->end(), [](char c) { return c & 0x80; }), 0)
+      << "the text is plain ASCII";
   ASSERT_EQ(from_text.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     EXPECT_EQ(from_text[i], from_tree[i]) << c.what;
     EXPECT_EQ(from_text[i]["v"].type(), from_tree[i]["v"].type()) << c.what;
-    if (c.expected) EXPECT_EQ(from_text[i]["v"], json::parse(c.expected)) << c.what;
+    if (c.expected) {
+      EXPECT_EQ(from_text[i]["v"], json::parse(c.expected)) << c.what;
+    }
   }
   EXPECT_EQ(from_text[18]["v"].get<double>(), 0.0);
   EXPECT_TRUE(std::signbit(from_text[18]["v"].get<double>())) << "negative zero keeps its sign";
@@ -212,7 +217,7 @@ TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
     CallResult built = sql_.select(db_, c.query, nullptr);
     CallResult text = call("sql.select", {{"db", db_}, {"query", c.query}});
     ASSERT_TRUE(built.ok && text.ok && text.value_text) << c.what << built.error << text.error;
-    EXPECT_EQ(*text.value_text, json::parse(c.expected).dump()) << c.what;
+    EXPECT_EQ(*text.value_text, json::parse(c.expected).dump(-1, ' ', true)) << c.what;
     EXPECT_EQ(json::parse(*text.value_text), built.value) << c.what;
   }
   // Errors stay errors: a failing statement gives no partial rows.
