@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { registerBeforeClose } from './beforeClose';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { INPUT_QUIET_MS, INPUT_WAIT_LIMIT_MS, registerBeforeClose } from './beforeClose';
 
 const cleanups: Array<() => void> = [];
 const register = (fn: () => unknown) => {
@@ -14,16 +14,18 @@ function deferred() {
   return { promise, resolve };
 }
 
-const settled = async (p: Promise<unknown>) => {
-  let done = false;
-  void p.then(() => (done = true));
-  // Let every pending microtask run.
-  await new Promise((r) => setTimeout(r, 0));
-  return done;
-};
+function track(p: Promise<unknown>) {
+  const state = { done: false };
+  void p.then(() => (state.done = true));
+  return state;
+}
 
+const key = () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'a' }));
+
+beforeEach(() => vi.useFakeTimers());
 afterEach(() => {
   cleanups.splice(0).forEach((off) => off());
+  vi.useRealTimers();
   vi.restoreAllMocks();
 });
 
@@ -34,12 +36,15 @@ describe('before-close handlers', () => {
     register(() => first.promise);
     register(() => second.promise);
 
-    const closing = window.__vantrelBeforeClose!();
-    expect(await settled(closing)).toBe(false);
+    const closing = track(window.__vantrelBeforeClose!());
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS);
+    expect(closing.done).toBe(false);
     first.resolve();
-    expect(await settled(closing)).toBe(false);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(closing.done).toBe(false);
     second.resolve();
-    expect(await settled(closing)).toBe(true);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(closing.done).toBe(true);
   });
 
   it('a handler that throws or rejects is logged and the others still run to the end', async () => {
@@ -57,10 +62,12 @@ describe('before-close handlers', () => {
       finished.push('slow');
     });
 
-    const closing = window.__vantrelBeforeClose!();
-    expect(await settled(closing)).toBe(false);
+    const result = window.__vantrelBeforeClose!();
+    const closing = track(result);
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS);
+    expect(closing.done).toBe(false);
     slow.resolve();
-    await expect(closing).resolves.toBeUndefined();
+    await expect(result).resolves.toBeUndefined();
     expect(finished).toEqual(['slow']);
     expect(error).toHaveBeenCalledTimes(2);
   });
@@ -70,7 +77,32 @@ describe('before-close handlers', () => {
     const off = register(fn);
     register(fn);
     off();
-    await window.__vantrelBeforeClose!();
+    const result = window.__vantrelBeforeClose!();
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS);
+    await result;
     expect(fn).toHaveBeenCalledTimes(1);
+  });
+
+  it('typing still arriving is let in first, but not for longer than the limit', async () => {
+    const save = vi.fn();
+    register(save);
+
+    void window.__vantrelBeforeClose!();
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS - 50);
+    key();
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS - 1);
+    expect(save).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(save).toHaveBeenCalledTimes(1);
+
+    // Keys that never stop: the handlers run at the limit anyway.
+    void window.__vantrelBeforeClose!();
+    for (let t = 0; t < INPUT_WAIT_LIMIT_MS - 50; t += 50) {
+      await vi.advanceTimersByTimeAsync(50);
+      key();
+    }
+    expect(save).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(50);
+    expect(save).toHaveBeenCalledTimes(2);
   });
 });
