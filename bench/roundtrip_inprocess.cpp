@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s failed: %s\n", name.c_str(), out.error.c_str());
       std::exit(1);
     }
-    return out.value;
+    return out;
   };
 
   call("sql.load", {{"db", db}});
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
   // The text form the transports carry, parsed and written back, on top.
   auto select_text = time_calls(calls, [&](int) {
     json request = json::parse(R"({"cmd":"sql.select","args":)" + select_args.dump() + R"(,"label":"main"})");
-    json answer = {{"ok", call(request["cmd"].get<std::string>(), request["args"])}};
-    volatile std::size_t n = answer.dump().size();
+    std::string answer = answer_text(call(request["cmd"].get<std::string>(), request["args"]));
+    volatile std::size_t n = answer.size();
     (void)n;
   });
   report("router sql.select + JSON text", select_text);

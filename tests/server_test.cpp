@@ -60,7 +60,15 @@ class BrowserServerTest : public ::testing::Test {
   }
   void TearDown() override {
     server_->stop();
-    g_main_loop_quit(loop_);
+    // Quit from inside the loop: a quit sent before the thread reached
+    // g_main_loop_run would be forgotten and the join would hang.
+    GSource* quit = g_idle_source_new();
+    g_source_set_callback(quit, [](gpointer loop) -> gboolean {
+      g_main_loop_quit(static_cast<GMainLoop*>(loop));
+      return G_SOURCE_REMOVE;
+    }, loop_, nullptr);
+    g_source_attach(quit, context_);
+    g_source_unref(quit);
     loop_thread_.join();
     g_main_loop_unref(loop_);
     g_main_context_unref(context_);
