@@ -43,7 +43,8 @@ wait_for() {  # wait_for <seconds> <test command...>
 }
 output_has() { grep -qxF "$1" "$work/out.txt"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+# Asked of the window itself: a search can miss a window that still exists.
+is_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 activate() {
   for _ in 1 2 3; do
     xdotool windowactivate "$1" 2>/dev/null
@@ -51,8 +52,19 @@ activate() {
   done
   return 1
 }
+# A search can come back empty while another window is being destroyed.
+find_window() {  # find_window <title pattern>: prints the id
+  local id=""
+  for _ in $(seq 1 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
 # The window manager's close key, pressed only on this window.
 close_window() {
+  [ -n "$1" ] || return 1
   for _ in 1 2 3; do
     activate "$1" && xdotool key --clearmodifiers alt+F4
     wait_for 8 is_gone "$1" && return 0
@@ -61,7 +73,7 @@ close_window() {
 }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 stop_app() {
-  wait_for 15 ended || fail "the process did not end after its last window closed"
+  wait_for 15 ended || fail "the process did not end after its last window closed (windows left: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null | tr '\n' ' '))"
   wait "$app_pid"; local status=$?
   app_pid=""
   [ "$status" = 0 ] || fail "exit code $status"
@@ -75,7 +87,7 @@ mkdir -p "$work/home"
 start_app
 wait_for 45 output_has "page ready: main" || fail "the main page never became ready"
 wait_for 20 has_leafs || fail "no sample leafs were written"
-main_window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n1)
+main_window=$(find_window '^Vantrel$')
 close_window "$main_window" || fail "the main window did not close"
 stop_app
 leaf=$(db "SELECT id FROM items ORDER BY id LIMIT 1")
@@ -85,7 +97,7 @@ label="editor-${leaf//-/_}"
 # Second start: type into the leaf's editor window and close it at once.
 start_app VANTREL_SMOKE_OPEN="$leaf"
 wait_for 45 output_has "page ready: $label" || fail "the editor page never became ready"
-editor_window=$(xdotool search --onlyvisible --name '^Smoke Leaf - Vantrel$' | head -n1)
+editor_window=$(find_window '^Smoke Leaf - Vantrel$')
 [ -n "$editor_window" ] || fail "no editor window"
 activate "$editor_window" || fail "the editor window never got the focus"
 # Into the document's first line, below the header.
@@ -99,7 +111,7 @@ case "$notes" in
   *) echo "notes: ${notes:0:400}"; fail "the typed word is not in the leaf's notes after the window closed" ;;
 esac
 
-main_window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n1)
+main_window=$(find_window '^Vantrel$')
 close_window "$main_window" || fail "the main window did not close"
 stop_app
 echo "PASS: typing closed with its editor window was saved; the process ended with its last window"
