@@ -84,4 +84,28 @@ describe('configuration write queue', () => {
     expect(save).toHaveBeenCalledTimes(1);
     expect(console.error).toHaveBeenCalledWith('Failed to save config config:', 'Failed to create registry key: denied');
   });
+  it('writes the waiting record at once when the window closes, after a write under way', async () => {
+    const finishers: Array<() => void> = [];
+    const save = vi.fn(() => new Promise<void>((resolve) => finishers.push(resolve)));
+    const queue = createConfigQueue(save);
+    queue.markReady();
+    queue.queue(record('first'));
+    await vi.advanceTimersByTimeAsync(500);
+    queue.queue(record('closing'));
+
+    let closed = false;
+    const closing = queue.flushNow().then(() => (closed = true));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(save).toHaveBeenCalledTimes(1); // never two writes at once
+
+    finishers[0]();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(save).toHaveBeenCalledTimes(2);
+    expect((save.mock.calls[1] as unknown as [AppConfig])[0].last_branch_id).toBe('closing');
+    expect(closed).toBe(false); // waits for that write too
+    finishers[1]();
+    await closing;
+    await vi.advanceTimersByTimeAsync(5_000);
+    expect(save).toHaveBeenCalledTimes(2);
+  });
 });

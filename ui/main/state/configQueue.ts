@@ -11,6 +11,8 @@ export interface ConfigQueue {
   queue(record: AppConfig): void;
   /** Start-up has ended: later calls schedule writes. A record queued before waits for the next one. */
   markReady(): void;
+  /** Writes a waiting record now (the window is closing); resolves when nothing is left to write. */
+  flushNow(): Promise<void>;
   /** For tests and teardown. */
   pending(): AppConfig | null;
   cancel(): void;
@@ -24,13 +26,19 @@ export function createConfigQueue(
   let timer: ReturnType<typeof setTimeout> | null = null;
   let writing = false;
   let ready = false;
+  let inFlight: Promise<void> = Promise.resolve();
 
   function schedule() {
     if (timer) clearTimeout(timer);
     timer = setTimeout(flush, delayMs);
   }
 
-  async function flush() {
+  function flush(): Promise<void> {
+    inFlight = write();
+    return inFlight;
+  }
+
+  async function write() {
     timer = null;
     if (writing || !pending) return;
     const record = pending;
@@ -57,6 +65,19 @@ export function createConfigQueue(
     },
     markReady() {
       ready = true;
+    },
+    async flushNow() {
+      if (!ready) return;
+      if (timer) clearTimeout(timer);
+      timer = null;
+      // A write under way finishes first; its own follow-up is cancelled so
+      // the newest record goes out here, once.
+      while (writing) {
+        await inFlight;
+        if (timer) clearTimeout(timer);
+        timer = null;
+      }
+      if (pending) await flush();
     },
     pending: () => pending,
     cancel() {
