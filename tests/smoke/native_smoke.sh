@@ -50,12 +50,15 @@ window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # (keys sent to a window directly never reach openbox's bindings). A busy
 # machine can swallow a try, so it is repeated until the window is gone.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Ask the window itself: a search can come back empty while another window
+# is being destroyed, which would look like this one had gone.
+is_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 close_window() {
   for _ in 1 2 3; do
     xdotool windowactivate "$1" 2>/dev/null
     # Only ever press the key on this window, never on whichever has focus.
     wait_for 3 is_active "$1" && xdotool key --clearmodifiers alt+F4
-    wait_for 5 bash -c "! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx $1" && return 0
+    wait_for 8 is_gone "$1" && return 0
   done
   return 1
 }
