@@ -103,9 +103,12 @@ describe('main window shell', () => {
     // The keyboard sensor picks the row up asynchronously; arrows sent before
     // that are lost on a busy machine.
     await expect.poll(() => zetaGrip.getAttribute('aria-pressed')).toBe('true');
-    for (let i = 0; i < 4; i++) {
+    // Four moves reach the top; a move made while the rows are still sliding
+    // can be measured against old positions and come up short, so press on:
+    // at the top a further ArrowUp has nowhere to go.
+    for (let i = 0; i < 7; i++) {
       await page.keyboard.press('ArrowUp');
-      await page.waitForTimeout(80);
+      await page.waitForTimeout(150);
     }
     await page.keyboard.press('Space');
     await expect.poll(branchNames).toEqual(['Zeta', 'Getting Started', 'Personal', 'Work', 'New Branch']);
