@@ -16,7 +16,8 @@ namespace {
 const char* kBenchmarkBody = R"JS(
 const ipc = window.webkit.messageHandlers.ipc;
 const call = async (cmd, args) => {
-  const answer = await ipc.postMessage({ cmd, args });
+  const sent = await ipc.postMessage({ cmd, args });
+  const answer = typeof sent === 'string' ? JSON.parse(sent) : sent;
   if (answer && typeof answer.error === 'string') throw new Error(cmd + ': ' + answer.error);
   return answer.ok;
 };

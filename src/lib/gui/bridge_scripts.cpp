@@ -20,7 +20,7 @@ std::string page_side_script(const std::string& label) {
     if (!call) return;
     pending.delete(id);
     if (failure !== undefined) call.reject(new Error(failure));
-    else call.resolve(answer);
+    else call.resolve(typeof answer === 'string' ? JSON.parse(answer) : answer);
   });
   const ipc = Object.freeze({
     postMessage(message) {

@@ -30,8 +30,12 @@ struct PendingReply {
   }
 
   void send(const json& answer) { send_text(answer.dump(-1, ' ', false, json::error_handler_t::replace)); }
+  // The answer travels as its JSON text and is parsed once, in the page's
+  // world. Handing WebKit an object instead makes it copy the whole object
+  // graph between processes and worlds, which took seconds for the
+  // start-up read of a large notebook, against one string copy here.
   void send_text(const std::string& text) {
-    JSCValue* value = jsc_value_new_from_json(context, text.c_str());
+    JSCValue* value = jsc_value_new_string(context, text.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
   }
