@@ -89,10 +89,12 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
         </div>
         <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>
           <div style={{ transform: `translateY(${range.start * ROW_HEIGHT}px)` }}>
-            {visible.map((row, i) => (
+            {visible.map((row) => (
               <LeafRow
-                // Keyed by place in the window: a re-sort updates the drawn rows instead of replacing them.
-                key={range.start + i}
+                // Keyed by leaf: only the rows in the window are drawn, so a re-sort
+                // stays cheap, and a row under the pointer never turns into another
+                // leaf between a press and its menu.
+                key={row.id}
                 row={row}
                 columns={columns}
                 leafTypes={props.leafTypes}
