@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/core/config_numbers.h"
 #include "lib/gui/native_app.h"
 
 namespace vantrel::gui {
 
-// A stored dimension as an unsigned 32-bit pixel count: negatives and NaN
-// give 0, anything above 4294967295 gives 4294967295, fractions are cut off.
-std::uint32_t to_pixel_dimension(double value);
-
-// The number in its shortest decimal form, never in exponent notation and
-// without ".0" for whole numbers (1200 -> "1200", 1200.5 -> "1200.5").
-std::string shortest_decimal(double value);
+// A stored dimension as an unsigned 32-bit pixel count, converted exactly as
+// the window size commands store it.
+inline std::uint32_t to_pixel_dimension(double value) { return to_u32_saturating(value); }
 
 // "Restored window size: 1200x800", from the stored numbers.
 std::string restored_size_line(const WindowSize& size);
