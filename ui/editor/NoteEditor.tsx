@@ -19,6 +19,9 @@ import { EditorMenusProvider } from './editor/menuContext';
 import { DocumentSyncPlugin } from './plugins/DocumentSyncPlugin';
 import { useFocusWithoutScroll } from './plugins/FocusPlugin';
 import { StructuralRulesPlugin } from './plugins/StructuralRulesPlugin';
+import { EditingCommandPlugins } from './plugins/EditingCommandPlugins';
+import { EmbeddedObjectPlugins } from './plugins/EmbeddedObjectPlugins';
+import { ReferencePlugins } from './plugins/ReferencePlugins';
 import { Toolbar } from './toolbar/Toolbar';
 import './editor/editor.css';
 
@@ -80,6 +83,9 @@ export function NoteEditor(props: NoteEditorProps) {
               <TablePlugin />
               <LinkPlugin />
               <StructuralRulesPlugin />
+              <EditingCommandPlugins />
+              <EmbeddedObjectPlugins />
+              <ReferencePlugins />
               <SyncWithFocus initialValue={initialValue} onChange={onChange} autoFocus={autoFocus} />
             </div>
           </EditorMenusProvider>
