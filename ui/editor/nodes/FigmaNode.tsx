@@ -14,6 +14,7 @@ import {
 import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { BlockEmbed } from './BlockEmbed';
 import { figmaAddress, figmaEmbedAddress } from './embedAddresses';
+import { EmbedFrame } from './EmbedFrame';
 
 export const FIGMA_ATTRIBUTE = 'data-vantrel-figma';
 
@@ -60,7 +61,7 @@ export class FigmaNode extends DecoratorBlockNode {
   exportDOM(): DOMExportOutput {
     const div = $getDocument().createElement('div');
     div.setAttribute(FIGMA_ATTRIBUTE, this.__id);
-    div.textContent = figmaAddress(this.__id);
+    div.textContent = figmaAddress(this.__id) ?? '';
     return { element: div };
   }
 
@@ -69,19 +70,19 @@ export class FigmaNode extends DecoratorBlockNode {
   }
 
   getTextContent(): string {
-    return figmaAddress(this.__id);
+    return figmaAddress(this.__id) ?? '';
   }
 
   decorate(): JSX.Element {
     return (
       <BlockEmbed format={this.__format}>
-        <iframe
+        <EmbedFrame
           className="ve-figma"
           width={560}
           height={315}
           src={figmaEmbedAddress(this.__id)}
+          title={figmaAddress(this.__id) ?? 'Figma document'}
           allowFullScreen
-          title={figmaAddress(this.__id)}
         />
       </BlockEmbed>
     );

@@ -13,7 +13,8 @@ import {
 } from 'lexical';
 import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { BlockEmbed } from './BlockEmbed';
-import { tweetAddress } from './embedAddresses';
+import { tweetAddress, tweetEmbedAddress } from './embedAddresses';
+import { EmbedFrame } from './EmbedFrame';
 
 export const TWEET_ATTRIBUTE = 'data-vantrel-tweet';
 
@@ -61,7 +62,7 @@ export class TweetNode extends DecoratorBlockNode {
   exportDOM(): DOMExportOutput {
     const div = $getDocument().createElement('div');
     div.setAttribute(TWEET_ATTRIBUTE, this.__id);
-    div.textContent = tweetAddress(this.__id);
+    div.textContent = tweetAddress(this.__id) ?? '';
     return { element: div };
   }
 
@@ -70,16 +71,21 @@ export class TweetNode extends DecoratorBlockNode {
   }
 
   getTextContent(): string {
-    return tweetAddress(this.__id);
+    return tweetAddress(this.__id) ?? '';
   }
 
+  // The service's own post widget, in its own sandboxed frame: its script
+  // loads only when a post is shown, and never into the program's page.
   decorate(): JSX.Element {
-    const address = tweetAddress(this.__id);
     return (
       <BlockEmbed format={this.__format}>
-        <a className="ve-tweet" href={address} target="_blank" rel="noopener noreferrer">
-          {address}
-        </a>
+        <EmbedFrame
+          className="ve-tweet"
+          width={550}
+          height={420}
+          src={tweetEmbedAddress(this.__id)}
+          title={tweetAddress(this.__id) ?? 'Post'}
+        />
       </BlockEmbed>
     );
   }

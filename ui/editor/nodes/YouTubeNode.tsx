@@ -14,6 +14,7 @@ import {
 import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { BlockEmbed } from './BlockEmbed';
 import { youTubeAddress, youTubeEmbedAddress } from './embedAddresses';
+import { EmbedFrame } from './EmbedFrame';
 
 export const YOUTUBE_ATTRIBUTE = 'data-vantrel-youtube';
 
@@ -62,7 +63,8 @@ export class YouTubeNode extends DecoratorBlockNode {
     iframe.setAttribute(YOUTUBE_ATTRIBUTE, this.__id);
     iframe.setAttribute('width', '560');
     iframe.setAttribute('height', '315');
-    iframe.setAttribute('src', youTubeEmbedAddress(this.__id));
+    const src = youTubeEmbedAddress(this.__id);
+    if (src) iframe.setAttribute('src', src);
     iframe.setAttribute('frameborder', '0');
     iframe.setAttribute(
       'allow',
@@ -78,20 +80,19 @@ export class YouTubeNode extends DecoratorBlockNode {
   }
 
   getTextContent(): string {
-    return youTubeAddress(this.__id);
+    return youTubeAddress(this.__id) ?? '';
   }
 
   decorate(): JSX.Element {
     return (
       <BlockEmbed format={this.__format}>
-        <iframe
+        <EmbedFrame
           className="ve-youtube"
           width={560}
           height={315}
           src={youTubeEmbedAddress(this.__id)}
-          allow="accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; picture-in-picture"
+          title={youTubeAddress(this.__id) ?? 'YouTube video'}
           allowFullScreen
-          title="YouTube video"
         />
       </BlockEmbed>
     );

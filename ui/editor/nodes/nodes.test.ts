@@ -52,7 +52,7 @@ describe('text content for plain-text copy', () => {
     ['a formula is its TeX', { type: 'equation', version: 1, equation: 'a^2+b^2', inline: false }, 'a^2+b^2'],
     ['a post is its address', { type: 'tweet', version: 1, format: '', id: '20' }, 'https://x.com/i/status/20'],
     ['a video is its address', { type: 'youtube', version: 1, format: '', videoID: 'dQw4w9WgXcQ' }, 'https://www.youtube.com/watch?v=dQw4w9WgXcQ'],
-    ['a design is its address', { type: 'figma', version: 1, format: '', documentID: 'abc' }, 'https://www.figma.com/file/abc'],
+    ['a design is its address', { type: 'figma', version: 1, format: '', documentID: '3j8ndOzAb7SGd2tvH0Iqds' }, 'https://www.figma.com/file/3j8ndOzAb7SGd2tvH0Iqds'],
     ['a picture has none', p({ type: 'image', version: 1, src: 'x.png', altText: 'x' }), ''],
     ['a reference off screen is its field key in braces', p({ leafId: 'item-1', field: 'title', type: 'leaf-reference', version: 1 }), '{{title}}'],
   ])('%s', (_name, node, text) => {

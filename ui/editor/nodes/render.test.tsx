@@ -46,7 +46,9 @@ describe('program nodes on screen', () => {
     expect(container.textContent).toContain('Call back Friday');
     expect(container.querySelector('iframe[src="https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ"]')).not.toBeNull();
     expect(container.querySelector('iframe.ve-figma')).not.toBeNull();
-    expect(container.querySelector('a[href="https://x.com/i/status/1453114034689224704"]')).not.toBeNull();
+    expect(container.querySelector('iframe.ve-tweet[src*="id=1453114034689224704"]')?.getAttribute('sandbox')).toBe(
+      'allow-scripts allow-same-origin allow-presentation',
+    );
     expect(container.querySelector('details:not([open]) > summary')).not.toBeNull();
     expect(container.querySelector('.ve-layout')?.getAttribute('style')).toContain('grid-template-columns: 1fr 2fr');
     expect(container.textContent).toContain('Page break');

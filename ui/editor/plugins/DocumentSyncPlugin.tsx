@@ -13,7 +13,7 @@ export const REPORT_PAUSE_MS = 150;
 /** While typing goes on without a pause, a report still comes this often. */
 export const REPORT_MAX_WAIT_MS = 1000;
 
-const LOAD_TAG = 'vantrel-load';
+export const LOAD_TAG = 'vantrel-load';
 
 export interface DocumentSyncProps {
   initialValue?: string;

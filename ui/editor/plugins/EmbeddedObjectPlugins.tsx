@@ -1,4 +1,12 @@
 // The embedded objects: their insert dialogs and in-place editing.
+import { CodeHighlightPlugin } from '../objects/CodeHighlightPlugin';
+import { InsertObjectPlugin } from '../objects/InsertObjectPlugin';
+
 export function EmbeddedObjectPlugins() {
-  return null;
+  return (
+    <>
+      <CodeHighlightPlugin />
+      <InsertObjectPlugin />
+    </>
+  );
 }
