@@ -38,6 +38,9 @@ function openHandle(connection: string): Database {
 let connection: Database | null = null;
 let lastLocation: string | null = null;
 let initializing = false;
+// While the file is being moved, an operation that opened the database again
+// would open (or create) it at the folder being left and write there.
+let held: Promise<unknown> | null = null;
 
 const POLL_MS = 100;
 
@@ -73,6 +76,7 @@ export async function initDatabase(storageLocation?: string | null): Promise<voi
 
 /** The open connection; waits for a running initialisation, opens on first use. */
 export async function getDatabase(): Promise<Database> {
+  while (held) await held;
   for (;;) {
     if (connection) return connection;
     if (!initializing) break;
@@ -92,12 +96,31 @@ export async function getDatabase(): Promise<Database> {
  * until they open again). The folder is remembered for the next open.
  */
 export async function closeDatabase(): Promise<void> {
-  if (!connection) return;
   try {
     await invoke('sql.close', {});
   } finally {
     // Even when the service refused, the next operation opens afresh rather
     // than reusing a handle in an unknown state.
     connection = null;
+  }
+}
+
+/**
+ * Closes the database and keeps every other operation of this window waiting
+ * until `work` has settled; `work` opens it again (initDatabase) where it
+ * belongs. A failed close ends here, before `work` could touch the file.
+ */
+export async function whileDatabaseClosed<T>(work: () => Promise<T>): Promise<T> {
+  await closeDatabase();
+  const run = work();
+  const settled = run.then(
+    () => undefined,
+    () => undefined,
+  );
+  held = settled;
+  try {
+    return await run;
+  } finally {
+    if (held === settled) held = null;
   }
 }

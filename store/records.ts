@@ -21,6 +21,12 @@ export interface LeafType {
   color: string; // "#" and six hexadecimal digits
 }
 
+/** The fallback type of every new leaf; it can be recoloured but never deleted or renamed. */
+export const NONE_TYPE_ID = 'type-none';
+
+/** The None type as a fresh list starts with it. */
+export const NONE_LEAF_TYPE: Readonly<LeafType> = Object.freeze({ id: NONE_TYPE_ID, name: 'None', color: '#E0E0E0' });
+
 /** The configuration record's name for a leaf type. */
 export type ItemType = LeafType;
 

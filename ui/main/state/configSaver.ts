@@ -21,6 +21,18 @@ export function queueWorkspaceConfig(): void {
   queue.queue(configFromState(getWorkspace()));
 }
 
+/**
+ * Writes the workspace's record now instead of after the delay, for a change
+ * the host must see at once (it reads the storage folder from the saved
+ * record). A failure reaches the caller.
+ */
+export async function writeWorkspaceConfigNow(): Promise<void> {
+  const record = configFromState(getWorkspace());
+  // This record carries everything a waiting one would.
+  queue.cancel();
+  await saveConfig(record);
+}
+
 export function markConfigQueueReady(): void {
   queue.markReady();
 }

@@ -1,11 +1,10 @@
 // Built-in leaf types and the values every fresh configuration starts from.
-import type { AppConfig, LeafType } from '@store/records';
+import { NONE_LEAF_TYPE, NONE_TYPE_ID, type AppConfig, type LeafType } from '@store/records';
 
-/** The fallback type of every new leaf; Settings never lets it be deleted or renamed. */
-export const NONE_TYPE_ID = 'type-none';
+export { NONE_TYPE_ID };
 
 export const DEFAULT_LEAF_TYPES: readonly LeafType[] = Object.freeze([
-  { id: 'type-none', name: 'None', color: '#E0E0E0' },
+  { ...NONE_LEAF_TYPE },
   { id: 'type-1', name: 'Task', color: '#B5EAD7' },
   { id: 'type-2', name: 'Bug', color: '#FFB7B2' },
   { id: 'type-3', name: 'Feature', color: '#C7CEEA' },

@@ -1,11 +1,11 @@
 // The content area right of the sidebar: one view at a time, the old one
 // fading out before the new one fades in. Another branch counts as another view.
 import { AnimatePresence, motion } from 'motion/react';
-import { SettingsView } from '@settings/SettingsView';
 import { DashboardView } from '../dashboard/DashboardView';
 import { AllLeafsView } from '../leafs/AllLeafsView';
 import { BranchView } from '../leafs/BranchView';
 import { useWorkspace } from '../state/workspace';
+import { SettingsSlot } from './SettingsSlot';
 import { contentView } from './viewKey';
 
 const FADE = { duration: 0.12 };
@@ -17,7 +17,7 @@ function ViewFor({ view }: { view: string }) {
     case 'allleafs':
       return <AllLeafsView />;
     case 'settings':
-      return <SettingsView />;
+      return <SettingsSlot />;
     case 'branch':
       return <BranchView />;
     default:
