@@ -52,7 +52,7 @@ async function openPage(): Promise<void> {
     }
   });
   await page.goto(host.url);
-  await page.getByRole('heading', { name: 'Getting Started' }).waitFor();
+  await page.locator('[data-nav-id="client-1"]').waitFor();
 }
 
 async function openSettings(tab?: string): Promise<void> {
@@ -273,6 +273,7 @@ describe('drawing', () => {
     await openSettings('appearance');
     for (const dark of [false, true]) {
       if (dark) {
+        await page.locator('nav[aria-label="Settings"] button[data-tab="appearance"]').click();
         await page.getByRole('switch').click();
         await expect.poll(() => page.evaluate(() => document.documentElement.classList.contains('dark'))).toBe(true);
         await expect.poll(async () => (await call<{ dark_mode: boolean }>('load_config')).dark_mode, { timeout: 5000 }).toBe(true);
@@ -280,10 +281,15 @@ describe('drawing', () => {
       for (const tab of ['leaf-types', 'templates', 'appearance', 'data', 'import-export', 'about', 'shortcuts']) {
         await page.locator(`nav[aria-label="Settings"] button[data-tab="${tab}"]`).click();
         await expect.poll(() => page.getByTestId('settings-content').getAttribute('data-tab')).toBe(tab);
+        // The host's version replaces the placeholder.
+        if (tab === 'about') {
+          const version = await call<string>('get_app_version');
+          expect(version).not.toBe('1.0.0');
+          await expect.poll(() => page.getByTestId('app-version').innerText()).toBe('Version ' + version);
+        }
         await page.screenshot({ path: path.join(SHOTS, `settings-${tab}-${dark ? 'dark' : 'light'}.png`) });
       }
     }
-    await expect.poll(() => page.getByTestId('app-version').innerText()).toMatch(/^Version \d+\.\d+\.\d+$/);
     expect(await page.getByTestId('slash-commands').locator('li').count()).toBe(17);
     expect(consoleErrors).toEqual([]);
   });

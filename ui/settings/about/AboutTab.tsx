@@ -5,7 +5,7 @@ import { getAppVersion } from '../hostCommands';
 import { SoftwareUpdatesBox } from './SoftwareUpdatesBox';
 
 const FEATURES = [
-  'Rich text editing with tables, pictures, drawings and formulas',
+  'Rich text editing with images, tables and drawings',
   'Branch and leaf organization',
   'Advanced search and filtering',
   'Dark mode support',

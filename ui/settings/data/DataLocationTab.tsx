@@ -1,6 +1,6 @@
 // Data Location tab: where the database lives, opening that folder, and
 // moving the database to another one.
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Archive, Check, ExternalLink, Folder, HardDrive, Package, X } from 'lucide-react';
 import { Button } from '@common/ui/Button';
 import { Panel, PanelHeading } from '../Panel';
@@ -23,12 +23,16 @@ export function DataLocationTab({ storageLocation, onStorageLocationChange, onDa
   const [effective, setEffective] = useState<string | null>(null);
   const [status, setStatus] = useState<StorageStatus | null>(null);
   const [busy, setBusy] = useState(false);
+  // A change under way reads the folder itself once the configuration is
+  // written; an earlier read answering late must not overwrite it.
+  const changing = useRef(false);
 
   useEffect(() => {
     let live = true;
     setConfigured(storageLocation);
+    if (changing.current) return;
     getStoragePath().then(
-      (path) => live && setEffective(path),
+      (path) => live && !changing.current && setEffective(path),
       (error) => console.error('Error loading storage path:', error),
     );
     return () => {
@@ -37,6 +41,7 @@ export function DataLocationTab({ storageLocation, onStorageLocationChange, onDa
   }, [storageLocation]);
 
   const change = async () => {
+    changing.current = true;
     setBusy(true);
     try {
       const result = await changeStorageFolder(configured, {
@@ -47,6 +52,7 @@ export function DataLocationTab({ storageLocation, onStorageLocationChange, onDa
       });
       if (result) setStatus(result);
     } finally {
+      changing.current = false;
       setBusy(false);
     }
   };
