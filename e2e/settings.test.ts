@@ -20,6 +20,8 @@ let host: RunningHost;
 let browser: Browser;
 let page: Page;
 let pickedFolder: string | null = null;
+/** Host commands made to fail, as a full disk or a broken settings store would. */
+const failing = new Map<string, string>();
 const consoleErrors: string[] = [];
 const dialogs: string[] = [];
 
@@ -47,6 +49,8 @@ async function openPage(): Promise<void> {
     const body = route.request().postDataJSON() as { cmd?: string };
     if (body?.cmd === 'pick_folder') {
       await route.fulfill({ contentType: 'application/json', body: JSON.stringify({ ok: pickedFolder }) });
+    } else if (body?.cmd && failing.has(body.cmd)) {
+      await route.fulfill({ contentType: 'application/json', body: JSON.stringify({ error: failing.get(body.cmd) }) });
     } else {
       await route.continue();
     }
@@ -151,6 +155,25 @@ describe('leaf types', () => {
   });
 });
 
+describe('leaf type failures', () => {
+  it('a deletion the database refuses keeps the type and says so', async () => {
+    await openSettings('leaf-types');
+    const bug = page.locator('[data-testid="leaf-type-row"][data-type-id="type-2"]');
+    failing.set('sql.execute', 'database is locked');
+    try {
+      await bug.getByRole('button').click();
+      await expect.poll(() => dialogs).toEqual(['Failed to delete type. Please try again.']);
+    } finally {
+      failing.clear();
+      dialogs.length = 0;
+    }
+    await expect(bug.count()).resolves.toBe(1);
+    expect(await configTypes()).toContain('Bug');
+    expect(consoleErrors.some((e) => e.startsWith('Error deleting type:'))).toBe(true);
+    consoleErrors.length = 0;
+  });
+});
+
 describe('storage folder', () => {
   it('shows the effective folder, and Change moves the database file there', async () => {
     await openSettings('data');
@@ -210,6 +233,35 @@ describe('storage folder', () => {
     await page.locator('[role="row"][data-leaf-id="item-e2e-task"]').waitFor();
     // No sample data was written into a fresh default database.
     expect(existsSync(defaultDb)).toBe(false);
+  });
+
+  it('a configuration that cannot be written puts the database back where the configuration says it is', async () => {
+    const elsewhere = path.join(home, 'Elsewhere');
+    await openSettings('data');
+    await expect.poll(() => page.locator('#storage-folder').inputValue()).toBe(newFolder);
+    pickedFolder = elsewhere;
+    failing.set('save_config', 'Failed to save config: No space left on device');
+    try {
+      await page.getByRole('button', { name: 'Change' }).click();
+      const status = page.getByTestId('storage-status');
+      await expect
+        .poll(() => status.innerText(), { timeout: 15_000 })
+        .toBe('Failed to change folder: "Failed to save config: No space left on device"');
+    } finally {
+      failing.clear();
+    }
+    expect(existsSync(path.join(newFolder, 'vantrel.db'))).toBe(true);
+    expect(existsSync(path.join(elsewhere, 'vantrel.db'))).toBe(false);
+    expect(await call('get_storage_path')).toBe(newFolder);
+    await expect(page.locator('#storage-folder').inputValue()).resolves.toBe(newFolder);
+    // And the window still reads and writes that file.
+    await openSettings('leaf-types');
+    await page.getByRole('button', { name: 'Add Type' }).click();
+    const id = (await rows().last().getAttribute('data-type-id'))!;
+    await rows().last().getByRole('button').click();
+    await expect.poll(() => page.locator(`[data-testid="leaf-type-row"][data-type-id="${id}"]`).count()).toBe(0);
+    expect((await sql<{ n: number }>("SELECT COUNT(*) AS n FROM items WHERE id = 'item-e2e-task'"))[0].n).toBe(1);
+    consoleErrors.length = 0;
   });
 });
 
