@@ -1,4 +1,4 @@
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 import { toIsoText } from './dates';
 import type { Comment } from './records';
 import { commentFromRow, type CommentRow } from './rows';
@@ -10,14 +10,17 @@ export async function getComments(itemId: string): Promise<Comment[]> {
   return rows.map(commentFromRow);
 }
 
+export function commentInsertStatement(itemId: string, comment: Comment): Statement {
+  return {
+    query: 'INSERT INTO comments (id, item_id, text, timestamp) VALUES (?, ?, ?, ?)',
+    values: [comment.id, itemId, comment.text, toIsoText(comment.timestamp)],
+  };
+}
+
 export async function addComment(itemId: string, comment: Comment): Promise<void> {
   const db = await getDatabase();
-  await db.execute('INSERT INTO comments (id, item_id, text, timestamp) VALUES (?, ?, ?, ?)', [
-    comment.id,
-    itemId,
-    comment.text,
-    toIsoText(comment.timestamp),
-  ]);
+  const { query, values } = commentInsertStatement(itemId, comment);
+  await db.execute(query, values);
 }
 
 /** Changes the text only; the moment it was written stays. */

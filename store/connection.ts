@@ -13,11 +13,22 @@ export type SqlValue = string | number | boolean | null | undefined;
 
 export type Row = Record<string, unknown>;
 
+/** One statement of a batch: a query text and the values of its "?". */
+export interface Statement {
+  query: string;
+  values?: SqlValue[];
+}
+
 /** An open database, addressed by its connection text "sqlite:" + path. */
 export interface Database {
   readonly connection: string;
   execute(query: string, values?: SqlValue[]): Promise<ExecuteResult>;
   select<T = Row>(query: string, values?: SqlValue[]): Promise<T[]>;
+  /**
+   * Runs the statements in one transaction: all of them, or none when one
+   * fails. No other window's statement runs in between.
+   */
+  batch(statements: Statement[]): Promise<ExecuteResult>;
 }
 
 // Missing values go over the wire as null, which the service binds as NULL.
@@ -32,6 +43,11 @@ function openHandle(connection: string): Database {
       invoke<ExecuteResult>('sql.execute', { db: connection, query, values: bindable(values) }),
     select: <T = Row>(query: string, values: SqlValue[] = []) =>
       invoke<T[]>('sql.select', { db: connection, query, values: bindable(values) }),
+    batch: (statements) =>
+      invoke<ExecuteResult>('sql.batch', {
+        db: connection,
+        statements: statements.map((s) => ({ query: s.query, values: bindable(s.values ?? []) })),
+      }),
   };
 }
 

@@ -1,9 +1,10 @@
-import { addComment, getComments } from './comments';
+// Reads and writes of leafs (rows of `items`) with their tag links and comments.
+import { commentInsertStatement, getComments } from './comments';
 import { getDatabase } from './connection';
 import { toIsoText } from './dates';
 import type { Leaf } from './records';
 import { followUpText, leafFromRow, type ItemRow } from './rows';
-import { addTagToItem, getItemTags } from './tags';
+import { getItemTags, tagLinkStatement } from './tags';
 
 async function completeLeaf(row: ItemRow): Promise<Leaf> {
   const tags = await getItemTags(row.id);
@@ -27,56 +28,65 @@ export async function getItem(id: string): Promise<Leaf | null> {
 }
 
 /**
- * Writes the row, then its tag links, then its comments, one statement after
- * the other. The tags must exist already: a link to a missing tag fails.
+ * The row, its tag links and its comments, in one batch: all or nothing. The
+ * tags must exist already: a link to a missing tag fails the whole write.
  */
 export async function createItem(clientId: string, leaf: Leaf): Promise<void> {
   const db = await getDatabase();
-  await db.execute(
-    'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
-    [
-      leaf.id,
-      clientId,
-      leaf.title,
-      leaf.notes,
-      toIsoText(leaf.createdAt),
-      toIsoText(leaf.updatedAt),
-      leaf.status,
-      leaf.typeId,
-      followUpText(leaf.followUpDate),
-      leaf.followUpContact,
-      leaf.priority,
-    ],
-  );
-  for (const tag of leaf.tags) await addTagToItem(leaf.id, tag.id);
-  for (const comment of leaf.comments) await addComment(leaf.id, comment);
+  await db.batch([
+    {
+      query:
+        'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
+      values: [
+        leaf.id,
+        clientId,
+        leaf.title,
+        leaf.notes,
+        toIsoText(leaf.createdAt),
+        toIsoText(leaf.updatedAt),
+        leaf.status,
+        leaf.typeId,
+        followUpText(leaf.followUpDate),
+        leaf.followUpContact,
+        leaf.priority,
+      ],
+    },
+    ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
+    ...leaf.comments.map((comment) => commentInsertStatement(leaf.id, comment)),
+  ]);
 }
 
-/** Rewrites the fields and the tag links; comments, creation time and branch stay. */
+/**
+ * Rewrites the fields and the tag links in one batch, so a leaf never stays
+ * without its tags; comments, creation time and branch stay.
+ */
 export async function updateItem(leaf: Leaf): Promise<void> {
   const db = await getDatabase();
-  await db.execute(
-    'UPDATE items SET title = ?, notes = ?, updated_at = ?, status = ?, type_id = ?, follow_up_date = ?, follow_up_contact = ?, priority = ? WHERE id = ?',
-    [
-      leaf.title,
-      leaf.notes,
-      toIsoText(leaf.updatedAt),
-      leaf.status,
-      leaf.typeId,
-      followUpText(leaf.followUpDate),
-      leaf.followUpContact,
-      leaf.priority,
-      leaf.id,
-    ],
-  );
-  await db.execute('DELETE FROM item_tags WHERE item_id = ?', [leaf.id]);
-  for (const tag of leaf.tags) await addTagToItem(leaf.id, tag.id);
+  await db.batch([
+    {
+      query:
+        'UPDATE items SET title = ?, notes = ?, updated_at = ?, status = ?, type_id = ?, follow_up_date = ?, follow_up_contact = ?, priority = ? WHERE id = ?',
+      values: [
+        leaf.title,
+        leaf.notes,
+        toIsoText(leaf.updatedAt),
+        leaf.status,
+        leaf.typeId,
+        followUpText(leaf.followUpDate),
+        leaf.followUpContact,
+        leaf.priority,
+        leaf.id,
+      ],
+    },
+    { query: 'DELETE FROM item_tags WHERE item_id = ?', values: [leaf.id] },
+    ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
+  ]);
 }
 
 /** Comments and tag links go with it. */
 export async function deleteItem(id: string): Promise<void> {
   const db = await getDatabase();
-  await db.execute('DELETE FROM items WHERE id = ?', [id]);
+  await db.batch([{ query: 'DELETE FROM items WHERE id = ?', values: [id] }]);
 }
 
 /** Moves every leaf of one type to another, before that type is deleted. */

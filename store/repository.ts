@@ -1,5 +1,5 @@
-// Every read and write of records, one module per record kind. No cache and
-// no transactions: each operation is its statements issued one by one.
+// Every read and write of records, one module per record kind. No cache; a
+// write of several statements goes as one batch, all or nothing.
 export { loadConfig, saveConfig } from './config';
 export { getAllClients } from './fullRead';
 export { getAllClientsByWalk, createClient, updateClientName, deleteClient } from './branches';

@@ -1,4 +1,4 @@
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 import type { Tag } from './records';
 import { tagFromRow, type TagRow } from './rows';
 
@@ -40,7 +40,12 @@ export async function getItemTags(itemId: string): Promise<Tag[]> {
 }
 
 /** An existing link is left alone; a tag id with no tag row is refused. */
+export function tagLinkStatement(itemId: string, tagId: string): Statement {
+  return { query: 'INSERT OR IGNORE INTO item_tags (item_id, tag_id) VALUES (?, ?)', values: [itemId, tagId] };
+}
+
 export async function addTagToItem(itemId: string, tagId: string): Promise<void> {
   const db = await getDatabase();
-  await db.execute('INSERT OR IGNORE INTO item_tags (item_id, tag_id) VALUES (?, ?)', [itemId, tagId]);
+  const { query, values } = tagLinkStatement(itemId, tagId);
+  await db.execute(query, values);
 }

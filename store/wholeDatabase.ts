@@ -1,3 +1,4 @@
+// Operations on the whole database at once.
 import { getDatabase } from './connection';
 
 const CLEAR_STATEMENTS = [
@@ -9,8 +10,8 @@ const CLEAR_STATEMENTS = [
   'DELETE FROM templates',
 ];
 
-/** Empties every table, links first, one statement after the other; the schema stays. */
+/** Empties every table, links first, in one batch (all or nothing); the schema stays. */
 export async function clearAllData(): Promise<void> {
   const db = await getDatabase();
-  for (const statement of CLEAR_STATEMENTS) await db.execute(statement, []);
+  await db.batch(CLEAR_STATEMENTS.map((query) => ({ query })));
 }

@@ -229,6 +229,78 @@ TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
   EXPECT_NE(runtime.error.find("overflow"), std::string::npos) << runtime.error;
 }
 
+
+TEST_F(SqlServiceTest, BatchWritesAllOrNothing) {
+  ok("sql.load", {{"db", db_}});
+  ok("sql.execute", {{"db", db_}, {"query", kSchema}});
+  ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO clients VALUES ('client-1', 'A'); "
+                                            "INSERT INTO items (id, client_id, title) VALUES ('item-1', 'client-1', 'kept');"}});
+  auto dump = [&] {
+    return ok("sql.select", {{"db", db_}, {"query", "SELECT 'c' AS t, id, name AS v FROM clients UNION ALL "
+                                                    "SELECT 'i', id, title FROM items ORDER BY 1, 2"}}).dump();
+  };
+  const std::string before = dump();
+  const json good_start = json::array({
+      {{"query", "UPDATE items SET title = ? WHERE id = ?"}, {"values", {"changed", "item-1"}}},
+      {{"query", "DELETE FROM items WHERE id = ?"}, {"values", {"item-1"}}},
+  });
+  // The third statement fails in each of the ways a statement can: a broken
+  // text, a broken rule, a broken call and transaction control of its own.
+  const json third[] = {
+      {{"query", "INSERT INTO nowhere VALUES (1)"}},
+      {{"query", "INSERT INTO items (id, client_id) VALUES (?, ?)"}, {"values", {"item-2", "client-missing"}}},
+      {{"query", "INSERT INTO clients VALUES (?, ?)"}, {"values", {"client-1", "duplicate id"}}},
+      {{"query", "SELECT ?"}, {"values", {1, 2}}},
+      {{"query", "COMMIT"}},
+      {{"query", "INSERT INTO clients VALUES ('client-3', 'C'); ROLLBACK"}},
+  };
+  for (const json& failing : third) {
+    json statements = good_start;
+    statements.push_back(failing);
+    statements.push_back({{"query", "INSERT INTO clients VALUES ('client-4', 'D')"}});
+    CallResult r = call("sql.batch", {{"db", db_}, {"statements", statements}});
+    ASSERT_FALSE(r.ok) << failing.dump();
+    EXPECT_EQ(r.error.rfind("Statement 3 of 4 failed, nothing was written: ", 0), 0u) << r.error;
+    EXPECT_EQ(dump(), before) << failing.dump();
+  }
+  // The connection is back in autocommit: a plain write afterwards sticks.
+  ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO clients VALUES ('client-5', 'E')"}});
+  ok("sql.close", json::object());
+  ok("sql.load", {{"db", db_}});
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT COUNT(*) AS n FROM clients"}})[0]["n"], 2);
+
+  json statements = good_start;
+  statements.push_back({{"query", "INSERT INTO clients VALUES (?, ?); INSERT INTO clients VALUES ('client-7', 'G')"},
+                        {"values", {"client-6", "F"}}});
+  EXPECT_EQ(ok("sql.batch", {{"db", db_}, {"statements", statements}})["rowsAffected"], 4);
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT group_concat(id) AS ids FROM clients"}})[0]["ids"],
+            "client-1,client-5,client-6,client-7");
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT COUNT(*) AS n FROM items"}})[0]["n"], 0);
+  EXPECT_EQ(ok("sql.batch", {{"db", db_}, {"statements", json::array()}})["rowsAffected"], 0);
+}
+
+TEST_F(SqlServiceTest, BatchRefusesMalformedStatementsAndOpenTransactions) {
+  ok("sql.load", {{"db", db_}});
+  ok("sql.execute", {{"db", db_}, {"query", kSchema}});
+  for (const json& statement : {json("INSERT INTO clients VALUES ('c', 'C')"), json{{"values", json::array()}},
+                                json{{"query", "SELECT 1"}, {"values", "x"}}}) {
+    json statements = json::array({{{"query", "INSERT INTO clients VALUES ('client-1', 'A')"}}, statement});
+    CallResult r = call("sql.batch", {{"db", db_}, {"statements", statements}});
+    ASSERT_FALSE(r.ok) << statement.dump();
+    EXPECT_NE(r.error.find("Statement 2 of the batch must be"), std::string::npos) << r.error;
+  }
+  EXPECT_FALSE(call("sql.batch", {{"db", db_}, {"statements", json::object()}}).ok);
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT COUNT(*) AS n FROM clients"}})[0]["n"], 0);
+
+  // A transaction some window opened by hand is not the batch's to commit.
+  ok("sql.execute", {{"db", db_}, {"query", "BEGIN"}});
+  CallResult inside = call("sql.batch", {{"db", db_}, {"statements", {{{"query", "SELECT 1"}}}}});
+  ASSERT_FALSE(inside.ok);
+  EXPECT_NE(inside.error.find("a transaction is already open"), std::string::npos) << inside.error;
+  ok("sql.execute", {{"db", db_}, {"query", "ROLLBACK"}});
+  EXPECT_FALSE(call("sql.batch", {{"db", "sqlite:/nowhere.db"}, {"statements", json::array()}}).ok);
+}
+
 TEST_F(SqlServiceTest, RefusesBadConnectionTextsAndForeignWindows) {
   EXPECT_FALSE(call("sql.load", {{"db", (dir_ / "x.db").string()}}).ok);
   EXPECT_FALSE(call("sql.load", {{"db", "sqlite:" + (dir_ / "missing-folder/x.db").string()}}).ok);

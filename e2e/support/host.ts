@@ -15,6 +15,8 @@ export interface RunningHost {
   output: () => string; // everything the host printed so far
   transport: (label?: string) => Transport;
   stop: () => Promise<void>;
+  /** Kills the process with SIGKILL, as a crash or power cut would end it; the home stays. */
+  crash: () => Promise<void>;
 }
 
 export function hostBinary(): string {
@@ -71,12 +73,18 @@ export async function startHost(options: StartOptions = {}): Promise<RunningHost
     output: () => out,
     transport: (label = 'main') => createHttpTransport(parsed.origin, token, () => label),
     stop: async () => {
-      if (child.exitCode === null) {
+      if (child.exitCode === null && child.signalCode === null) {
         const exited = new Promise((r) => child.once('exit', r));
         child.kill('SIGTERM');
         await exited;
       }
       if (!options.home) rmSync(home, { recursive: true, force: true });
+    },
+    crash: async () => {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const exited = new Promise((r) => child.once('exit', r));
+      child.kill('SIGKILL');
+      await exited;
     },
   };
 }

@@ -333,12 +333,10 @@ CallResult SqlService::load(const std::string& db) {
   return CallResult::success(db);
 }
 
-CallResult SqlService::execute(const std::string& db, const std::string& query, const json& values) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  sqlite3* handle = find(db);
-  if (!handle) return CallResult::failure(not_loaded(db));
-
-  std::int64_t rows_affected = 0;
+// Runs every statement of `query` on `handle`, binding `values` to the first.
+// Returns the error text, or "" with `rows_affected` increased.
+std::string SqlService::run(sqlite3* handle, const std::string& query, const json& values,
+                            std::int64_t& rows_affected) {
   const char* rest = query.c_str();
   const char* end = rest + query.size();
   bool first = true;
@@ -346,28 +344,96 @@ CallResult SqlService::execute(const std::string& db, const std::string& query, 
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle, rest, static_cast<int>(end - rest), &raw, &tail) != SQLITE_OK)
-      return CallResult::failure(sqlite3_errmsg(handle));
+      return sqlite3_errmsg(handle);
     Statement stmt(raw);
     rest = tail;
     if (!stmt) continue;  // only whitespace or a comment left
     if (first) {
       std::string problem = bind_values(handle, stmt.get(), values);
-      if (!problem.empty()) return CallResult::failure(problem);
+      if (!problem.empty()) return problem;
       first = false;
     }
     sqlite3_int64 before = sqlite3_total_changes64(handle);
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) return CallResult::failure(sqlite3_errmsg(handle));
+    if (rc != SQLITE_DONE) return sqlite3_errmsg(handle);
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so
     // only count it for statements that changed something.
     if (sqlite3_total_changes64(handle) != before) rows_affected += sqlite3_changes64(handle);
   }
+  return {};
+}
+
+CallResult SqlService::execute(const std::string& db, const std::string& query, const json& values) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sqlite3* handle = find(db);
+  if (!handle) return CallResult::failure(not_loaded(db));
+  std::int64_t rows_affected = 0;
+  std::string problem = run(handle, query, values, rows_affected);
+  if (!problem.empty()) return CallResult::failure(problem);
   json result = json::object();
   result["rowsAffected"] = rows_affected;
   result["lastInsertId"] = static_cast<std::int64_t>(sqlite3_last_insert_rowid(handle));
   return CallResult::success(std::move(result));
+}
+
+namespace {
+
+// Refuses transaction control inside a batch: a COMMIT or ROLLBACK there
+// would end the batch's own transaction half way.
+int refuse_transaction_control(void*, int action, const char*, const char*, const char*, const char*) {
+  return action == SQLITE_TRANSACTION ? SQLITE_DENY : SQLITE_OK;
+}
+
+}  // namespace
+
+CallResult SqlService::batch(const std::string& db, const json& statements) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sqlite3* handle = find(db);
+  if (!handle) return CallResult::failure(not_loaded(db));
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    const json& s = statements[i];
+    auto query = s.is_object() ? s.find("query") : s.end();
+    auto values = s.is_object() ? s.find("values") : s.end();
+    if (!s.is_object() || query == s.end() || !query->is_string() ||
+        (values != s.end() && !values->is_null() && !values->is_array()))
+      return CallResult::failure("Statement " + std::to_string(i + 1) +
+                                 " of the batch must be {\"query\": text, \"values\": array}");
+  }
+  // A transaction left open by a plain execute would swallow ours: the
+  // batch could then not roll back alone.
+  if (!sqlite3_get_autocommit(handle))
+    return CallResult::failure("Batch refused: a transaction is already open on " + db);
+  std::int64_t rows_affected = 0;
+  std::string problem = run(handle, "BEGIN IMMEDIATE", json(), rows_affected);
+  if (!problem.empty()) return CallResult::failure("Batch could not start: " + problem);
+  sqlite3_set_authorizer(handle, refuse_transaction_control, nullptr);
+  for (std::size_t i = 0; i < statements.size() && problem.empty(); ++i) {
+    const json& s = statements[i];
+    auto values = s.find("values");
+    problem = run(handle, s["query"].get_ref<const std::string&>(), values == s.end() ? json() : *values,
+                  rows_affected);
+    if (!problem.empty())
+      problem = "Statement " + std::to_string(i + 1) + " of " + std::to_string(statements.size()) +
+                " failed, nothing was written: " + problem;
+  }
+  sqlite3_set_authorizer(handle, nullptr, nullptr);
+  std::int64_t ignored = 0;
+  if (problem.empty()) {
+    std::string failed = run(handle, "COMMIT", json(), ignored);
+    if (failed.empty()) {
+      json result = json::object();
+      result["rowsAffected"] = rows_affected;
+      result["lastInsertId"] = static_cast<std::int64_t>(sqlite3_last_insert_rowid(handle));
+      return CallResult::success(std::move(result));
+    }
+    problem = "Batch could not be committed, nothing was written: " + failed;
+  }
+  // Some errors (a full disk, an interrupted statement) roll back by
+  // themselves; only roll back what is still open.
+  if (!sqlite3_get_autocommit(handle)) run(handle, "ROLLBACK", json(), ignored);
+  return CallResult::failure(problem);
 }
 
 CallResult SqlService::select(const std::string& db, const std::string& query, const json& values) {
@@ -461,6 +527,10 @@ void register_sql_service(CommandRouter& router, SqlService& sql) {
                 if (!values.is_null() && !values.is_array())
                   return reply(CallResult::failure("Command sql.execute refused: argument \"values\" must be an array"));
                 reply(sql.execute(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
+              }});
+  router.add({"sql.batch", {{"db", ArgKind::Text}, {"statements", ArgKind::Array}}, Access::AppWindows,
+              [&sql](const json& args, const CallContext&, Reply reply) {
+                reply(sql.batch(args["db"].get<std::string>(), args["statements"]));
               }});
   router.add({"sql.select", {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
               Access::AppWindows, [&sql, values_of](const json& args, const CallContext&, Reply reply) {

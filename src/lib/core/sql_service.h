@@ -3,6 +3,7 @@
 // shared by every caller in the process.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,10 @@ class SqlService {
   // Runs every statement of `query`; `values` bind to the "?" of the first.
   // Result: {"rowsAffected", "lastInsertId"}.
   CallResult execute(const std::string& db, const std::string& query, const json& values);
+  // Runs `statements` (a list of {"query", "values"}) in one transaction:
+  // all of them or, when one fails, none. Nothing else runs on the
+  // connection in between. Result: {"rowsAffected", "lastInsertId"}.
+  CallResult batch(const std::string& db, const json& statements);
   // Result: rows as objects keyed by column name, in column order.
   CallResult select(const std::string& db, const std::string& query, const json& values);
   // The same rows, written directly as JSON text (CallResult::value_text);
@@ -36,12 +41,13 @@ class SqlService {
 
  private:
   sqlite3* find(const std::string& db) const;
+  static std::string run(sqlite3* handle, const std::string& query, const json& values, std::int64_t& rows_affected);
 
   mutable std::mutex mutex_;
   std::map<std::string, sqlite3*> open_;
 };
 
-// sql.load, sql.execute, sql.select, sql.close (app windows only).
+// sql.load, sql.execute, sql.batch, sql.select, sql.close (app windows only).
 void register_sql_service(CommandRouter& router, SqlService& sql);
 
 }  // namespace vantrel
