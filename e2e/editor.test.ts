@@ -6,7 +6,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '../ui/common/host';
-import { createTemplate, getItem, initDatabase, updateItem } from '../store';
+import { createTemplate, getItem, initDatabase, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -192,7 +192,7 @@ describe('editor window', () => {
     await win.getByText('Unsaved').waitFor();
     // Another window stores its version meanwhile.
     const stored = (await getItem('item-2'))!;
-    await updateItem({ ...stored, title: 'Theirs', notes: doc('Their version'), updatedAt: new Date() });
+    await updateItemWithNotes({ ...stored, title: 'Theirs', notes: doc('Their version'), updatedAt: new Date() });
     await focusPage(win);
     await expect.poll(() => win.getByRole('textbox', { name: 'Title' }).inputValue()).toBe('Theirs');
     await expect.poll(() => editorOf(win).textContent()).toBe('Their version');

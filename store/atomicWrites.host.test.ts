@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startHost } from '../e2e/support/host';
-import type { Leaf } from './records';
+import type { LeafWithNotes } from './records';
 import { TABLE_NAMES } from './schema';
 import { useRealHost } from './testing/realHost';
 
@@ -22,7 +22,7 @@ beforeEach(async () => {
   await store.clearAllData();
 });
 
-function leaf(overrides: Partial<Leaf> = {}): Leaf {
+function leaf(overrides: Partial<LeafWithNotes> = {}): LeafWithNotes {
   const at = new Date('2024-05-01T09:30:00.000Z');
   return {
     id: 'item-1',

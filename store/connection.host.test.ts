@@ -52,10 +52,14 @@ const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
     ['name', 1, null, 0],
     ['content', 1, "''", 0],
   ],
+  note_texts: [
+    ['item_id', 0, null, 1],
+    ['text', 1, null, 0],
+  ],
 };
 
 describe('schema', () => {
-  it('creates the six tables and seven indexes once, and a reopen changes nothing', async () => {
+  it('creates the seven tables, seven indexes and one trigger once, and a reopen changes nothing', async () => {
     const store = await real.freshStore();
     vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
@@ -95,6 +99,10 @@ describe('schema', () => {
       { child: 'item_tags', table: 'items', from: 'item_id', on_delete: 'CASCADE' },
       { child: 'item_tags', table: 'tags', from: 'tag_id', on_delete: 'CASCADE' },
       { child: 'items', table: 'clients', from: 'client_id', on_delete: 'CASCADE' },
+      { child: 'note_texts', table: 'items', from: 'item_id', on_delete: 'CASCADE' },
+    ]);
+    expect(before.filter((r) => r.type === 'trigger').map((r) => [r.name, r.tbl_name])).toEqual([
+      ['note_texts_stale', 'items'],
     ]);
 
     // A filled database from an earlier run opens as it is.

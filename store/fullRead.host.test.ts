@@ -3,7 +3,7 @@
 // equal comment times, tag names differing only by case or beyond ASCII,
 // branches without leafs, leafs without tags or comments.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Branch, Comment, Leaf, Tag } from './records';
+import type { Branch, Comment, LeafWithNotes, Tag } from './records';
 import { useRealHost } from './testing/realHost';
 
 const real = useRealHost();
@@ -54,7 +54,7 @@ async function fillRandomly(seed: number): Promise<void> {
         timestamp: pick(MOMENTS),
       }));
       const leafTags = tags.filter(() => random() < 0.3);
-      const leaf: Leaf = {
+      const leaf: LeafWithNotes = {
         id,
         title: pick(['', 'Plan', 'plan']),
         notes: random() < 0.5 ? '' : JSON.stringify({ root: { children: [{ text: 'x'.repeat(l) }] } }),

@@ -1,18 +1,18 @@
-// The start-up read of every branch with its leafs, tags and comments, in
-// four statements whatever the size of the database: each bridge call costs
-// about as much as reading a few hundred rows, so the per-leaf walk
-// (getAllClientsByWalk) would take seconds on a large database.
+// The start-up read of every branch with its leafs (without their bodies),
+// tags and comments, in four statements whatever the size of the database:
+// each bridge call costs about as much as reading a few hundred rows, so the
+// per-leaf walk (getAllClientsByWalk) would take seconds on a large database.
 //
 // The result equals the walk's: branches in row order, each branch's leafs by
 // updated_at descending, tags by name, comments by timestamp. The rows are
-// sorted here rather than by ORDER BY: SQLite's sorter copies every row, leaf
-// bodies included, which triples the cost of the read. compareText keeps
+// sorted here rather than by ORDER BY: SQLite's sorter copies every row,
+// which costs more than the read itself. compareText keeps
 // SQLite's byte-wise order, and the sorts are stable, so exact ties keep row
 // order (the walk leaves ties in no defined order).
 import { getDatabase } from './connection';
 import type { Branch, Comment, Leaf, Tag } from './records';
 import { compareText } from './textOrder';
-import { commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
+import { LEAF_COLUMNS, commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
 
 interface LinkedTagRow {
   item_id: string;
@@ -32,7 +32,7 @@ export async function getAllClients(): Promise<Branch[]> {
   // writes the next.
   const [clientRows, itemRows, tagRows, commentRows] = await Promise.all([
     db.select<ClientRow>('SELECT id, name FROM clients'),
-    db.select<ItemRow>('SELECT * FROM items'),
+    db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items`),
     db.select<LinkedTagRow>('SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id'),
     db.select<CommentRow>('SELECT * FROM comments'),
   ]);

@@ -1,9 +1,20 @@
-// Reads and writes of leafs (rows of `items`) with their tag links and comments.
+// Reads and writes of leafs (rows of `items`) with their tag links and
+// comments. The records of the lists carry no body; a body is read with
+// getItem when something needs it, and written only from a LeafWithNotes,
+// always together with its plain-text extract.
 import { commentInsertStatement, getComments } from './comments';
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 import { toIsoText } from './dates';
-import type { Leaf } from './records';
-import { followUpText, leafFromRow, type ItemRow } from './rows';
+import { extractPlainText } from './plainText';
+import type { Leaf, LeafWithNotes } from './records';
+import {
+  LEAF_COLUMNS,
+  followUpText,
+  leafFromRow,
+  leafWithNotesFromRow,
+  type ItemRow,
+  type ItemRowWithNotes,
+} from './rows';
 import { getItemTags, tagLinkStatement } from './tags';
 
 async function completeLeaf(row: ItemRow): Promise<Leaf> {
@@ -15,23 +26,60 @@ async function completeLeaf(row: ItemRow): Promise<Leaf> {
 /** Most recently changed first; each leaf complete before the next is read. */
 export async function getItemsForClient(clientId: string): Promise<Leaf[]> {
   const db = await getDatabase();
-  const rows = await db.select<ItemRow>('SELECT * FROM items WHERE client_id = ? ORDER BY updated_at DESC', [clientId]);
+  const rows = await db.select<ItemRow>(
+    `SELECT ${LEAF_COLUMNS} FROM items WHERE client_id = ? ORDER BY updated_at DESC`,
+    [clientId],
+  );
   const leafs: Leaf[] = [];
   for (const row of rows) leafs.push(await completeLeaf(row));
   return leafs;
 }
 
-export async function getItem(id: string): Promise<Leaf | null> {
+/** The leaf with its body, or null when there is no such leaf. */
+export async function getItem(id: string): Promise<LeafWithNotes | null> {
   const db = await getDatabase();
-  const rows = await db.select<ItemRow>('SELECT * FROM items WHERE id = ?', [id]);
-  return rows.length > 0 ? completeLeaf(rows[0]) : null;
+  const rows = await db.select<ItemRowWithNotes>('SELECT * FROM items WHERE id = ?', [id]);
+  if (rows.length === 0) return null;
+  const [tags, comments] = [await getItemTags(id), await getComments(id)];
+  return leafWithNotesFromRow(rows[0], tags, comments);
+}
+
+/** Replaces the extract the search matches against; runs after the notes are written. */
+function noteTextStatement(id: string, notes: string): Statement {
+  return {
+    query: 'INSERT OR REPLACE INTO note_texts (item_id, text) VALUES (?, ?)',
+    values: [id, extractPlainText(notes)],
+  };
+}
+
+function metadataValues(leaf: Leaf): (string | null)[] {
+  return [
+    leaf.title,
+    toIsoText(leaf.updatedAt),
+    leaf.status,
+    leaf.typeId,
+    followUpText(leaf.followUpDate),
+    leaf.followUpContact,
+    leaf.priority,
+  ];
+}
+
+const SET_METADATA =
+  'title = ?, updated_at = ?, status = ?, type_id = ?, follow_up_date = ?, follow_up_contact = ?, priority = ?';
+
+function tagLinkStatements(leaf: Leaf): Statement[] {
+  return [
+    { query: 'DELETE FROM item_tags WHERE item_id = ?', values: [leaf.id] },
+    ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
+  ];
 }
 
 /**
- * The row, its tag links and its comments, in one batch: all or nothing. The
- * tags must exist already: a link to a missing tag fails the whole write.
+ * The row, its tag links, its comments and its extract, in one batch: all or
+ * nothing. The tags must exist already: a link to a missing tag fails the
+ * whole write.
  */
-export async function createItem(clientId: string, leaf: Leaf): Promise<void> {
+export async function createItem(clientId: string, leaf: LeafWithNotes): Promise<void> {
   const db = await getDatabase();
   await db.batch([
     {
@@ -53,34 +101,62 @@ export async function createItem(clientId: string, leaf: Leaf): Promise<void> {
     },
     ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
     ...leaf.comments.map((comment) => commentInsertStatement(leaf.id, comment)),
+    noteTextStatement(leaf.id, leaf.notes),
   ]);
 }
 
 /**
  * Rewrites the fields and the tag links in one batch, so a leaf never stays
- * without its tags; comments, creation time and branch stay.
+ * without its tags. The notes are not touched; comments, creation time and
+ * branch stay.
  */
 export async function updateItem(leaf: Leaf): Promise<void> {
   const db = await getDatabase();
   await db.batch([
-    {
-      query:
-        'UPDATE items SET title = ?, notes = ?, updated_at = ?, status = ?, type_id = ?, follow_up_date = ?, follow_up_contact = ?, priority = ? WHERE id = ?',
-      values: [
-        leaf.title,
-        leaf.notes,
-        toIsoText(leaf.updatedAt),
-        leaf.status,
-        leaf.typeId,
-        followUpText(leaf.followUpDate),
-        leaf.followUpContact,
-        leaf.priority,
-        leaf.id,
-      ],
-    },
-    { query: 'DELETE FROM item_tags WHERE item_id = ?', values: [leaf.id] },
-    ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
+    { query: `UPDATE items SET ${SET_METADATA} WHERE id = ?`, values: [...metadataValues(leaf), leaf.id] },
+    ...tagLinkStatements(leaf),
   ]);
+}
+
+/** updateItem and the notes (with their extract), in one batch. */
+export async function updateItemWithNotes(leaf: LeafWithNotes): Promise<void> {
+  const db = await getDatabase();
+  await db.batch([
+    {
+      query: `UPDATE items SET ${SET_METADATA}, notes = ? WHERE id = ?`,
+      values: [...metadataValues(leaf), leaf.notes, leaf.id],
+    },
+    ...tagLinkStatements(leaf),
+    noteTextStatement(leaf.id, leaf.notes),
+  ]);
+}
+
+const REWRITE_ATTEMPTS = 3;
+
+/**
+ * Reads one leaf's notes, rewrites them and writes them back only if they are
+ * still what was read (another window may write in between; then it starts
+ * again from the new notes). Resolves whether the stored notes changed. The
+ * updated time is left alone: the caller's own write sets it.
+ */
+export async function rewriteItemNotes(id: string, rewrite: (notes: string) => string): Promise<boolean> {
+  const db = await getDatabase();
+  for (let attempt = 0; attempt < REWRITE_ATTEMPTS; attempt++) {
+    const [row] = await db.select<{ notes: string }>('SELECT notes FROM items WHERE id = ?', [id]);
+    if (!row) return false;
+    const next = rewrite(row.notes);
+    if (next === row.notes) return false;
+    // The extract goes in only when the compare-and-write above changed the row.
+    const written = await db.batch([
+      { query: 'UPDATE items SET notes = ? WHERE id = ? AND notes = ?', values: [next, id, row.notes] },
+      {
+        query: 'INSERT OR REPLACE INTO note_texts (item_id, text) SELECT ?, ? WHERE changes() > 0',
+        values: [id, extractPlainText(next)],
+      },
+    ]);
+    if (written.rowsAffected > 0) return true;
+  }
+  throw new Error('The notes of ' + id + ' kept changing while they were rewritten');
 }
 
 /** Comments and tag links go with it. */

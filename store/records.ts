@@ -30,11 +30,13 @@ export const NONE_LEAF_TYPE: Readonly<LeafType> = Object.freeze({ id: NONE_TYPE_
 /** The configuration record's name for a leaf type. */
 export type ItemType = LeafType;
 
+/**
+ * A leaf without its body: what every window holds for every leaf. Writing
+ * one (updateItem) never touches the stored notes.
+ */
 export interface Leaf {
   id: string;
   title: string;
-  /** Editor document as JSON text, or "" for a leaf never edited. */
-  notes: string;
   createdAt: Date;
   updatedAt: Date;
   /** One of STATUS_IDS; rows inserted without a status hold "todo", which is kept. */
@@ -49,6 +51,23 @@ export interface Leaf {
   priority: string;
   /** Oldest first when read. */
   comments: Comment[];
+}
+
+/**
+ * A leaf with its body, as getItem reads it (or a new leaf with its first
+ * body). Only this form can write notes, so a body never read cannot be
+ * written over.
+ */
+export interface LeafWithNotes extends Leaf {
+  /** Editor document as JSON text, or "" for a leaf never edited. */
+  notes: string;
+}
+
+/** The record without its body, as windows keep it in memory. */
+export function leafRecord(leaf: Leaf): Leaf {
+  if (!('notes' in leaf)) return leaf;
+  const { notes: _body, ...record } = leaf as LeafWithNotes;
+  return record;
 }
 
 export interface Branch {

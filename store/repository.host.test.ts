@@ -1,5 +1,5 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Comment, Leaf, Tag } from './records';
+import type { Comment, LeafWithNotes, Tag } from './records';
 import { useRealHost } from './testing/realHost';
 
 const real = useRealHost();
@@ -17,7 +17,7 @@ beforeEach(async () => {
 
 const at = (text: string) => new Date(text);
 
-function leaf(overrides: Partial<Leaf> = {}): Leaf {
+function leaf(overrides: Partial<LeafWithNotes> = {}): LeafWithNotes {
   return {
     id: 'item-1',
     title: 'Quarterly report',
@@ -70,7 +70,9 @@ describe('leafs', () => {
 
     const expected = { ...written, tags: [tags[1], tags[0]] };
     expect(await store.getItem('item-1')).toEqual(expected);
-    expect(await store.getItemsForClient('client-1')).toEqual([expected]);
+    // Lists carry no body: only getItem reads it.
+    expect(await store.getItemsForClient('client-1')).toEqual([store.leafRecord(expected)]);
+    expect('notes' in (await store.getItemsForClient('client-1'))[0]).toBe(false);
     const db = await store.getDatabase();
     const [row] = await db.select('SELECT * FROM items');
     expect(row).toMatchObject({
@@ -106,7 +108,7 @@ describe('leafs', () => {
     expect(await count('items')).toBe(0);
   });
 
-  it('updateItem rewrites fields and tag links but keeps comments, creation time and branch', async () => {
+  it('updateItem rewrites fields and tag links but keeps notes, comments, creation time and branch', async () => {
     await seedBranch();
     await store.createTag({ id: 'tag-1', name: 'one' });
     await store.createTag({ id: 'tag-2', name: 'two' });
@@ -129,9 +131,12 @@ describe('leafs', () => {
     await store.updateItem(changed);
     expect(await store.getItem('item-1')).toEqual({
       ...changed,
+      notes: leaf().notes, // only updateItemWithNotes writes them
       createdAt: at('2024-05-01T09:30:00.001Z'),
       comments: [comment],
     });
+    await store.updateItemWithNotes(changed);
+    expect((await store.getItem('item-1'))?.notes).toBe('');
 
     await store.updateItem({ ...changed, tags: [], followUpDate: null });
     const read = await store.getItem('item-1');

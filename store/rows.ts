@@ -1,18 +1,18 @@
 // Rows as the SQL service returns them (objects keyed by column name) and
 // their records. Dates are the only conversion.
 import { fromIsoText, toIsoText } from './dates';
-import type { Comment, Leaf, Tag, Template } from './records';
+import type { Comment, Leaf, LeafWithNotes, Tag, Template } from './records';
 
 export interface ClientRow {
   id: string;
   name: string;
 }
 
+/** An `items` row without `notes`, as the metadata reads select it. */
 export interface ItemRow {
   id: string;
   client_id: string;
   title: string;
-  notes: string;
   created_at: string;
   updated_at: string;
   status: string;
@@ -21,6 +21,14 @@ export interface ItemRow {
   follow_up_contact: string;
   priority: string;
 }
+
+export interface ItemRowWithNotes extends ItemRow {
+  notes: string;
+}
+
+/** Every column of `items` but `notes`: what the reads of leaf records select. */
+export const LEAF_COLUMNS =
+  'id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority';
 
 export interface CommentRow {
   id: string;
@@ -32,12 +40,11 @@ export interface CommentRow {
 export type TagRow = Tag;
 export type TemplateRow = Template;
 
-/** A leaf without its tags and comments, which come from their own tables. */
+/** A leaf from its row, with its tags and comments from their own tables. */
 export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Leaf {
   return {
     id: row.id,
     title: row.title,
-    notes: row.notes,
     createdAt: fromIsoText(row.created_at),
     updatedAt: fromIsoText(row.updated_at),
     status: row.status,
@@ -48,6 +55,10 @@ export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Lea
     priority: row.priority,
     comments,
   };
+}
+
+export function leafWithNotesFromRow(row: ItemRowWithNotes, tags: Tag[], comments: Comment[]): LeafWithNotes {
+  return { ...leafFromRow(row, tags, comments), notes: row.notes };
 }
 
 export function commentFromRow(row: CommentRow): Comment {

@@ -1,6 +1,12 @@
 // The whole schema as one statement text, run on every open. Every statement
 // is CREATE ... IF NOT EXISTS, so running it on an existing database changes
 // nothing; there is no schema version and no migration.
+//
+// note_texts holds the plain-text extract of each leaf's notes, what the
+// search matches against, so the window never needs every body at once.
+// Whoever writes notes writes the extract in the same batch; the trigger
+// drops an extract as soon as its notes change by any other way, and a
+// missing extract is computed again from the body when the search needs it.
 export const SCHEMA_STATEMENTS = `CREATE TABLE IF NOT EXISTS clients (
   id TEXT PRIMARY KEY,
   name TEXT NOT NULL
@@ -42,6 +48,15 @@ CREATE TABLE IF NOT EXISTS templates (
   name TEXT NOT NULL,
   content TEXT NOT NULL DEFAULT ''
 );
+CREATE TABLE IF NOT EXISTS note_texts (
+  item_id TEXT PRIMARY KEY,
+  text TEXT NOT NULL,
+  FOREIGN KEY (item_id) REFERENCES items(id) ON DELETE CASCADE
+);
+CREATE TRIGGER IF NOT EXISTS note_texts_stale AFTER UPDATE OF notes ON items
+BEGIN
+  DELETE FROM note_texts WHERE item_id = NEW.id;
+END;
 CREATE INDEX IF NOT EXISTS idx_items_client_id ON items(client_id);
 CREATE INDEX IF NOT EXISTS idx_items_status ON items(status);
 CREATE INDEX IF NOT EXISTS idx_items_type_id ON items(type_id);
@@ -51,7 +66,7 @@ CREATE INDEX IF NOT EXISTS idx_item_tags_item_id ON item_tags(item_id);
 CREATE INDEX IF NOT EXISTS idx_item_tags_tag_id ON item_tags(tag_id);
 `;
 
-export const TABLE_NAMES = ['clients', 'items', 'comments', 'tags', 'item_tags', 'templates'] as const;
+export const TABLE_NAMES = ['clients', 'items', 'comments', 'tags', 'item_tags', 'templates', 'note_texts'] as const;
 
 export const INDEX_NAMES = [
   'idx_items_client_id',

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import type { Leaf } from '@store/records';
+import type { LeafWithNotes } from '@store/records';
 import { CONTENT_SAVE_DELAY_MS, EditSession, HEADER_SAVE_DELAY_MS } from './editSession';
 
 const STORED = '{"root":{"children":[{"children":[{"detail":0,"format":0,"mode":"normal","style":"","text":"Hello","type":"text","version":1}],"direction":null,"format":"","indent":0,"type":"paragraph","version":1,"textFormat":0,"textStyle":""}],"direction":null,"format":"","indent":0,"type":"root","version":1}}';
@@ -10,7 +10,7 @@ const TYPED = STORED.replace('Hello', 'Hello world');
 
 const CREATED = new Date('2026-01-01T10:00:00.000Z');
 
-function leaf(patch: Partial<Leaf> = {}): Leaf {
+function leaf(patch: Partial<LeafWithNotes> = {}): LeafWithNotes {
   return {
     id: 'item-1',
     title: 'First',
@@ -29,9 +29,9 @@ function leaf(patch: Partial<Leaf> = {}): Leaf {
 }
 
 /** A session over an in-memory row, counting writes. */
-function setup(start: Leaf = leaf()) {
+function setup(start: LeafWithNotes = leaf()) {
   const row = { current: start };
-  const writes: Leaf[] = [];
+  const writes: LeafWithNotes[] = [];
   let fail = false;
   const session = new EditSession({
     failureText: 'Failed to save item:',
@@ -150,7 +150,7 @@ describe('the one save timer', () => {
 
   test('text typed while a save is under way stays unsaved and is saved by its own timer', async () => {
     let release!: () => void;
-    const writes: Leaf[] = [];
+    const writes: LeafWithNotes[] = [];
     const session = new EditSession({
       failureText: null,
       write: (l) =>

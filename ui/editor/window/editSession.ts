@@ -2,7 +2,8 @@
 // Both the editor window and the main window's note editor dialog drive one
 // of these; they differ only in how a leaf is written and in a few triggers.
 // Pure and timer-driven, so the save rules can be checked with fake timers.
-import type { Leaf, Tag } from '@store/records';
+// It always holds the leaf with its body, read before the editor shows it.
+import type { Leaf, LeafWithNotes, Tag } from '@store/records';
 import { DocumentKeyCache, sameDocument } from './documentKey';
 import { flushEditorReports } from '../editor/pendingReports';
 
@@ -13,7 +14,7 @@ export const CONTENT_SAVE_DELAY_MS = 60000;
 
 export interface EditSessionState {
   /** The leaf as last loaded or written. */
-  leaf: Leaf | null;
+  leaf: LeafWithNotes | null;
   /** The document text last given to or reported by the editor. */
   document: string;
   title: string;
@@ -31,7 +32,7 @@ export interface EditSessionState {
 
 export interface EditSessionOptions {
   /** Writes the leaf and resolves with the version now stored; rejects on failure. */
-  write: (leaf: Leaf) => Promise<Leaf>;
+  write: (leaf: LeafWithNotes) => Promise<LeafWithNotes>;
   /** Logged with the error when a save fails; null when the writer logs itself. */
   failureText: string | null;
   now?: () => Date;
@@ -57,7 +58,7 @@ export class EditSession {
   // the database between a save's start and its end.
   private queue: Promise<unknown> = Promise.resolve();
   // What the last write sent, to recognise our own write coming back.
-  private lastWritten: Leaf | null = null;
+  private lastWritten: LeafWithNotes | null = null;
   private lastSavedKey = new DocumentKeyCache();
 
   constructor(private readonly options: EditSessionOptions) {}
@@ -97,7 +98,7 @@ export class EditSession {
   }
 
   /** Shows a leaf from scratch: everything comes from the record. */
-  load(leaf: Leaf): void {
+  load(leaf: LeafWithNotes): void {
     // A report the editor still owes belongs to what it showed before.
     flushEditorReports();
     this.cancelTimer();
@@ -121,7 +122,7 @@ export class EditSession {
    * what was saved and keeps whatever was typed while it was under way;
    * anything else resets the state from the record.
    */
-  follow(leaf: Leaf): void {
+  follow(leaf: LeafWithNotes): void {
     const { leaf: current } = this.state;
     if (current && leaf.id === current.id && (this.isOwnWrite(leaf) || sameVersion(leaf, current))) {
       const notes = leaf.notes ?? '';
@@ -135,7 +136,7 @@ export class EditSession {
     this.load(leaf);
   }
 
-  private isOwnWrite(leaf: Leaf): boolean {
+  private isOwnWrite(leaf: LeafWithNotes): boolean {
     const sent = this.lastWritten;
     return (
       !!sent &&
@@ -147,7 +148,7 @@ export class EditSession {
   }
 
   private differsFrom(
-    leaf: Leaf,
+    leaf: LeafWithNotes,
     lastSaved: string,
     s: Pick<EditSessionState, 'document' | 'title' | 'typeId'>,
   ): boolean {
@@ -223,13 +224,17 @@ export class EditSession {
   }
 
   /** Writes a leaf built by the caller (tag changes) and takes it as the stored version. */
-  writeLeaf(build: (s: EditSessionState) => Leaf): Promise<boolean> {
+  writeLeaf(build: (s: EditSessionState) => LeafWithNotes): Promise<boolean> {
     return this.enqueue(() => (this.state.leaf ? this.write(build(this.state)) : Promise.resolve(false)));
   }
 
-  /** Another leaf record replaced the stored one without a write of ours (a reference's menu). */
+  /**
+   * Another write changed the stored fields but not the notes (a reference's
+   * menu): the notes stay the ones this session holds.
+   */
   storedLeafChanged(leaf: Leaf): void {
-    if (this.state.leaf?.id === leaf.id) this.set({ leaf });
+    const current = this.state.leaf;
+    if (current?.id === leaf.id) this.set({ leaf: { ...leaf, notes: current.notes } });
   }
 
   /**
@@ -238,7 +243,7 @@ export class EditSession {
    * would only carry content from before the adoption, and the adopted
    * version is what the user now sees.
    */
-  reload(read: () => Promise<Leaf | null>): Promise<boolean> {
+  reload(read: () => Promise<LeafWithNotes | null>): Promise<boolean> {
     return this.enqueue(async () => {
       const fresh = await read();
       // Typing reported after the adoption would count as a change of it.
@@ -263,7 +268,7 @@ export class EditSession {
     return this.write({ ...s.leaf!, notes: s.document, title: s.title, typeId: s.typeId, tags: s.tags, updatedAt: this.now() });
   }
 
-  private async write(leaf: Leaf): Promise<boolean> {
+  private async write(leaf: LeafWithNotes): Promise<boolean> {
     this.lastWritten = leaf;
     try {
       const stored = await this.options.write(leaf);
@@ -293,7 +298,7 @@ export class EditSession {
   }
 }
 
-function sameVersion(a: Leaf, b: Leaf): boolean {
+function sameVersion(a: LeafWithNotes, b: LeafWithNotes): boolean {
   return (
     a.title === b.title &&
     a.typeId === b.typeId &&

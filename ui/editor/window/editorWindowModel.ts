@@ -10,6 +10,7 @@ import {
   getItem,
   loadConfig,
   updateItem,
+  updateItemWithNotes,
 } from '@store/repository';
 import { initDatabase } from '@store/connection';
 import { invoke } from '@common/host';
@@ -41,7 +42,7 @@ export class EditorWindowModel {
     this.session = new EditSession({
       failureText: 'Failed to save item:',
       write: async (leaf) => {
-        await updateItem(leaf);
+        await updateItemWithNotes(leaf);
         return leaf;
       },
     });

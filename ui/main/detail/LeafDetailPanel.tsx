@@ -12,7 +12,7 @@ import { handleDeleteItem, handleOpenInNewWindow, handleUpdateItem } from '../le
 import { handleAddComment, handleDeleteComment, handleEditComment } from '../comments/commentActions';
 import { CommentThread } from '../comments/CommentThread';
 import { TagInput } from '../tags/TagInput';
-import { stripDeletedHashtag } from '../tags/stripDeletedHashtag';
+import { handleHashtagsRemoved } from '../tags/tagActions';
 import { StatusPicker } from './StatusPicker';
 import { PrioritySelect, TypeSelect } from './FieldSelects';
 import { FollowUpPicker } from './FollowUpPicker';
@@ -62,18 +62,17 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
   };
   const currentLeaf = () => findLeaf(getWorkspace().branches, leaf.id) ?? leaf;
 
-  const save = (change: Partial<WorkingCopy & Pick<Leaf, 'typeId' | 'status'>> = {}, extra?: (current: Leaf) => Partial<Leaf>) => {
+  const save = (change: Partial<WorkingCopy & Pick<Leaf, 'typeId' | 'status'>> = {}) => {
     const next: WorkingCopy = { ...work, ...change };
     setWork(next);
-    serial(() => {
-      const current = currentLeaf();
-      return handleUpdateItem({ ...current, ...next, ...change, ...(extra ? extra(current) : {}) });
-    });
+    serial(() => handleUpdateItem({ ...currentLeaf(), ...next, ...change }));
   };
 
   const changeTags = (tags: Tag[]) => {
     const removed = work.tags.filter((t) => !tags.some((n) => n.id === t.id));
-    save({ tags }, (current) => ({ notes: removed.reduce((notes, t) => stripDeletedHashtag(notes, t.name), current.notes) }));
+    save({ tags });
+    // The notes are read and written only when a tag went, for its hashtags.
+    if (removed.length > 0) serial(() => handleHashtagsRemoved(leaf.id, removed.map((t) => t.name)));
   };
 
   const color = typeColor(leafTypes, leaf.typeId);

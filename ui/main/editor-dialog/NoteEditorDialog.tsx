@@ -12,7 +12,7 @@ import { handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { findBranchOfLeaf } from '../leafs/workspaceLeafs';
 import { handleDroppedAutoTags } from '../tags/tagActions';
 import { setWorkspace, useWorkspace } from '../state/workspace';
-import { createDialogSession } from './dialogSession';
+import { createDialogSession, withBody } from './dialogSession';
 import { createLeafInBranchOf } from './createLeafInBranch';
 import { DialogHead } from './DialogHead';
 
@@ -32,21 +32,38 @@ export function NoteEditorDialog() {
   const menuOpen = useRef(false);
   const open = editorOpen && !!editingItem;
 
-  // Opening starts from the record; while open, the fields follow it.
-  // The editor is drawn only once the session holds this opening's leaf.
+  // Opening starts from the record and its body, read now; while open, the
+  // fields follow the record. The editor is drawn only once the session
+  // holds this opening's leaf.
   const [readyFor, setReadyFor] = useState<string | null>(null);
   const wasOpen = useRef(false);
-  // Before paint, so that opening draws the note in the same frame.
+  // Each change of the record starts one read; only the latest one counts.
+  const reads = useRef(0);
   useLayoutEffect(() => {
     if (!open) {
       wasOpen.current = false;
+      reads.current++;
       setReadyFor(null);
       return;
     }
-    if (!wasOpen.current) session.load(editingItem!);
-    else session.follow(editingItem!);
+    const opening = !wasOpen.current;
     wasOpen.current = true;
-    setReadyFor(editingItem!.id);
+    const read = ++reads.current;
+    const record = editingItem!;
+    withBody(session, record).then(
+      (leaf) => {
+        if (read !== reads.current) return;
+        if (!leaf) {
+          // Deleted by another window while the record still showed it.
+          if (opening) setWorkspace({ editorOpen: false });
+          return;
+        }
+        if (opening) session.load(leaf);
+        else session.follow(leaf);
+        setReadyFor(leaf.id);
+      },
+      (error: unknown) => console.error('Failed to load item:', error),
+    );
   }, [open, editingItem, session]);
 
   useEffect(() => {

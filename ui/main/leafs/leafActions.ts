@@ -1,8 +1,8 @@
 // Leaf operations of the main window. Each awaits its database write and
 // changes the workspace only when that write succeeded; failures are logged
 // and the user sees nothing.
-import type { Leaf } from '@store/records';
-import { createItem, createTag, deleteItem, updateItem } from '@store/repository';
+import { leafRecord, type Leaf, type LeafWithNotes } from '@store/records';
+import { createItem, createTag, deleteItem, getItem, updateItem, updateItemWithNotes } from '@store/repository';
 import { makeId } from '@store/ids';
 import { invoke } from '@common/host';
 import { getWorkspace, setWorkspace } from '../state/workspace';
@@ -42,22 +42,34 @@ export function handleAddItemWithType(typeId: string): Promise<Leaf | null> {
   return addLeafToSelectedBranch(typeId, 'Failed to create item with type:');
 }
 
-/** Every change of a leaf field in the main window ends here; it always sets the updated time. */
-export async function handleUpdateItem(leaf: Leaf): Promise<boolean> {
+async function saveLeaf<T extends Leaf>(leaf: T, write: (saved: T) => Promise<void>): Promise<T | null> {
   try {
     const { tags, fresh } = resolveTags(leaf.tags, getWorkspace().allTags);
     for (const tag of fresh) {
       await createTag(tag);
       setWorkspace((s) => (s.allTags.some((t) => t.id === tag.id) ? {} : { allTags: [...s.allTags, tag] }));
     }
-    const saved: Leaf = { ...leaf, tags, updatedAt: new Date() };
-    await updateItem(saved);
+    const saved: T = { ...leaf, tags, updatedAt: new Date() };
+    await write(saved);
     setWorkspace((s) => withLeafReplaced(s, saved));
-    return true;
+    return saved;
   } catch (error) {
     console.error('Failed to update item:', error);
-    return false;
+    return null;
   }
+}
+
+/**
+ * Every change of a leaf's fields in the main window ends here; it always
+ * sets the updated time and never touches the stored notes.
+ */
+export async function handleUpdateItem(leaf: Leaf): Promise<boolean> {
+  return !!(await saveLeaf(leaf, updateItem));
+}
+
+/** The same with the notes (the note editor dialog); resolves the written leaf, or null. */
+export function handleUpdateItemWithNotes(leaf: LeafWithNotes): Promise<LeafWithNotes | null> {
+  return saveLeaf(leaf, updateItemWithNotes);
 }
 
 export async function handleDeleteItem(id: string): Promise<boolean> {
@@ -71,13 +83,23 @@ export async function handleDeleteItem(id: string): Promise<boolean> {
   return true;
 }
 
-/** A copy at the end of the same branch; the selection stays. */
+/** A copy at the end of the same branch, notes included; the selection stays. */
 export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
   const branch = findBranchOfLeaf(getWorkspace().branches, leaf.id);
   if (!branch) return null;
+  let stored: LeafWithNotes | null;
+  try {
+    stored = await getItem(leaf.id);
+    // Another window deleted it (maybe with its branch) since this window read it.
+    if (!stored) throw new Error(`Leaf ${leaf.id} no longer exists`);
+  } catch (error) {
+    console.error('Failed to duplicate item:', error);
+    return null;
+  }
   const now = new Date();
-  const copy: Leaf = {
+  const copy: LeafWithNotes = {
     ...leaf,
+    notes: stored.notes,
     id: makeId('item-'),
     title: duplicateTitle(
       leaf.title,
@@ -95,7 +117,7 @@ export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
     return null;
   }
   setWorkspace((s) => withLeafAppended(s, branch.id, copy));
-  return copy;
+  return leafRecord(copy);
 }
 
 export async function handleOpenInNewWindow(leaf: Leaf): Promise<void> {

@@ -12,7 +12,6 @@ function leaf(id: string, fields: Partial<Leaf> = {}): Leaf {
   return {
     id,
     title: id,
-    notes: '',
     comments: [],
     createdAt: t0,
     updatedAt: t0,

@@ -1,8 +1,8 @@
 // The record every leaf made in the main window starts from.
-import type { Leaf } from '@store/records';
+import type { LeafWithNotes } from '@store/records';
 import { makeId } from '@store/ids';
 
-export function newLeafRecord(title: string, typeId: string, now: Date = new Date()): Leaf {
+export function newLeafRecord(title: string, typeId: string, now: Date = new Date()): LeafWithNotes {
   return {
     id: makeId('item-'),
     title,

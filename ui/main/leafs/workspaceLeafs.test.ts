@@ -7,7 +7,6 @@ const t0 = new Date('2025-03-05T10:00:00.000Z');
 const leaf = (id: string, title = id): Leaf => ({
   id,
   title,
-  notes: '',
   comments: [],
   createdAt: t0,
   updatedAt: t0,

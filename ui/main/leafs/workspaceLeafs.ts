@@ -1,8 +1,9 @@
 // Pure state changes for leaf operations. Each returns the patch to apply
 // after the database write succeeded, computed from the state at that moment
 // (not the moment the operation started), and keeps selectedBranch,
-// selectedItem and editingItem pointing at the current versions.
-import type { Branch, Leaf } from '@store/records';
+// selectedItem and editingItem pointing at the current versions. Leafs go
+// in without their bodies, whatever the caller wrote.
+import { leafRecord, type Branch, type Leaf } from '@store/records';
 import type { WorkspaceState } from '../state/workspace';
 
 type LeafPatch = Pick<WorkspaceState, 'branches' | 'selectedBranch' | 'selectedItem' | 'editingItem'>;
@@ -31,7 +32,8 @@ function refreshed(state: WorkspaceState, branches: Branch[]): LeafPatch {
 }
 
 /** Replaces the leaf with that id in whichever branch holds it. */
-export function withLeafReplaced(state: WorkspaceState, leaf: Leaf): LeafPatch {
+export function withLeafReplaced(state: WorkspaceState, written: Leaf): LeafPatch {
+  const leaf = leafRecord(written);
   const branches = state.branches.map((b) =>
     b.leafs.some((l) => l.id === leaf.id) ? { ...b, leafs: b.leafs.map((l) => (l.id === leaf.id ? leaf : l)) } : b,
   );
@@ -39,7 +41,8 @@ export function withLeafReplaced(state: WorkspaceState, leaf: Leaf): LeafPatch {
 }
 
 /** Appends a leaf at the end of a branch's leafs. */
-export function withLeafAppended(state: WorkspaceState, branchId: string, leaf: Leaf): LeafPatch {
+export function withLeafAppended(state: WorkspaceState, branchId: string, written: Leaf): LeafPatch {
+  const leaf = leafRecord(written);
   const branches = state.branches.map((b) => (b.id === branchId ? { ...b, leafs: [...b.leafs, leaf] } : b));
   return refreshed(state, branches);
 }

@@ -4,7 +4,8 @@ import type { LeafType } from '@store/records';
 import { contrastColor, findLeafType } from '@common/colors';
 import { shortDateNoPad } from '@common/calendar/dateFormats';
 import type { SearchResult } from './searchLeafs';
-import { makeSnippet } from './makeSnippet';
+import { makeSnippet, snippetOf } from './makeSnippet';
+import { noteText } from './noteTextIndex';
 import { Highlight } from './Highlight';
 import { priorityText, statusText } from './resultText';
 
@@ -40,7 +41,7 @@ export function SearchResultItem({ result, textQuery, leafTypes, onOpen }: Searc
         <div className="mt-1.5 flex gap-1.5 text-xs text-gray-600 dark:text-gray-300">
           <FileText size={12} className="mt-0.5 shrink-0" />
           <span className="break-words">
-            <Highlight text={makeSnippet(item.notes, textQuery)} query={textQuery} />
+            <Highlight text={snippetOf(noteText(item), textQuery)} query={textQuery} />
           </span>
         </div>
       )}

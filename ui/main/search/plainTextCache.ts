@@ -1,9 +1,10 @@
 // Lower-case texts of each leaf as the search compares them, kept until the
-// leaf's notes (or comments) change, so a keystroke in the search field does
-// not parse every document again. Keyed by leaf id and checked against the
-// notes text itself, so a reload that brings back equal notes keeps the entry.
+// leaf's notes extract (or title, or comments) change, so a keystroke in the
+// search field does not lower-case every text again. Keyed by leaf id and
+// checked against the extract itself, so a reload that brings back an equal
+// extract keeps the entry.
 import type { Leaf } from '@store/records';
-import { extractPlainText } from './extractPlainText';
+import { noteText } from './noteTextIndex';
 
 interface Entry {
   title: string;
@@ -23,8 +24,9 @@ export function leafTexts(leaf: Leaf): { titleLower: string; lower: string; comm
 
 function entryFor(leaf: Leaf): Entry {
   let hit = cache.get(leaf.id);
-  if (!hit || hit.notes !== leaf.notes) {
-    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), notes: leaf.notes, lower: extractPlainText(leaf.notes).toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
+  const notes = noteText(leaf);
+  if (!hit || hit.notes !== notes) {
+    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), notes, lower: notes.toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
     cache.set(leaf.id, hit);
   }
   if (hit.title !== leaf.title) {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Branch } from '@store/records';
 import { makeLeaf } from '../filter/testLeaf';
-import { extractPlainText } from './extractPlainText';
+import { extractPlainText } from '@store/plainText';
 import { makeSnippet } from './makeSnippet';
 import { parseSearchQuery } from './parseSearchQuery';
 import { searchLeafs } from './searchLeafs';
@@ -155,7 +155,10 @@ describe('searchLeafs', () => {
     const leaf = makeLeaf({ id: 'cached', notes: doc(para(text('first words'))) });
     const one = [{ id: 'b', name: 'B', leafs: [leaf] }];
     expect(searchLeafs(one, parseSearchQuery('first'), types)).toHaveLength(1);
-    const changed = [{ id: 'b', name: 'B', leafs: [{ ...leaf, notes: doc(para(text('second words'))) }] }];
+    // Known misses of the old text must not hide the new one either.
+    expect(searchLeafs(one, parseSearchQuery('secon'), types)).toHaveLength(0);
+    const later = new Date(leaf.updatedAt.getTime() + 1000);
+    const changed = [{ id: 'b', name: 'B', leafs: [makeLeaf({ ...leaf, updatedAt: later, notes: doc(para(text('second words'))) })] }];
     expect(searchLeafs(changed, parseSearchQuery('first'), types)).toHaveLength(0);
     expect(searchLeafs(changed, parseSearchQuery('second'), types)).toHaveLength(1);
   });

@@ -40,6 +40,12 @@ export function fieldPositions(text: string): { before: WeakMap<Leaf, FieldPosit
   return { before, now };
 }
 
+/** Forgets every remembered miss and position: the texts they came from changed. */
+export function forgetTextMemos(): void {
+  misses.clear();
+  lastPositions = null;
+}
+
 /** First position of `text` in `hay`, helped by the first position of a text it extends. */
 export function findFrom(hay: string, text: string, previous: number | undefined): number {
   if (previous === undefined) return hay.indexOf(text);

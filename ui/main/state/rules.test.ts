@@ -11,7 +11,6 @@ const branch = (id: string, leafs: Leaf[] = []): Branch => ({ id, name: id.toUpp
 const leaf = (id: string, title = id): Leaf => ({
   id,
   title,
-  notes: '',
   createdAt: new Date(0),
   updatedAt: new Date(0),
   status: 'none',

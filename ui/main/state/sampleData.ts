@@ -1,5 +1,5 @@
 // What an empty database is given so a first start is not a blank window.
-import type { Branch, Leaf, Tag } from '@store/records';
+import type { Branch, LeafWithNotes, Tag } from '@store/records';
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
@@ -55,8 +55,8 @@ export const SUPPORT_DOCUMENT = documentText([
 
 function sampleLeaf(
   now: Date,
-  fields: Pick<Leaf, 'id' | 'title' | 'typeId' | 'priority' | 'notes'> & { inDays: number; comment: [string, string] },
-): Leaf {
+  fields: Pick<LeafWithNotes, 'id' | 'title' | 'typeId' | 'priority' | 'notes'> & { inDays: number; comment: [string, string] },
+): LeafWithNotes {
   return {
     id: fields.id,
     title: fields.title,
@@ -73,8 +73,11 @@ function sampleLeaf(
   };
 }
 
+/** A branch whose leafs come with their notes, to be written as they are. */
+export type SampleBranch = Omit<Branch, 'leafs'> & { leafs: LeafWithNotes[] };
+
 /** The sample branches; times are taken from `now`, the moment the window started. */
-export function sampleBranches(now: Date): Branch[] {
+export function sampleBranches(now: Date): SampleBranch[] {
   return [
     {
       id: 'client-1',

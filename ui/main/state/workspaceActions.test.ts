@@ -10,7 +10,6 @@ import { getWorkspace, resetWorkspace } from './workspace';
 const leaf = (id: string, typeId: string): Leaf => ({
   id,
   title: id,
-  notes: '',
   createdAt: new Date(0),
   updatedAt: new Date(0),
   status: 'none',

@@ -1,10 +1,20 @@
 // Removing tags from the whole system. The database is written first; the
 // window changes only when every write succeeded.
-import { deleteTag, updateItem } from '@store/repository';
+import { deleteTag, rewriteItemNotes, updateItem } from '@store/repository';
 import type { Leaf } from '@store/records';
 import { getWorkspace, setWorkspace, type WorkspaceState } from '../state/workspace';
 import { withLeafReplaced } from '../leafs/workspaceLeafs';
+import { sameDocument } from '@editor/window/documentKey';
 import { stripDeletedHashtag } from './stripDeletedHashtag';
+
+/**
+ * The notes without the hashtags of the named tags. Notes that had none stay
+ * byte for byte as they were: a tag change is no reason to rewrite a body.
+ */
+function withoutHashtags(notes: string, names: readonly string[]): string {
+  const stripped = names.reduce((text, name) => stripDeletedHashtag(text, name), notes);
+  return sameDocument(stripped, notes) ? notes : stripped;
+}
 
 function withoutTags(state: WorkspaceState, ids: readonly string[]): Partial<WorkspaceState> {
   return {
@@ -22,12 +32,9 @@ export async function handleDeleteTag(tagId: string): Promise<void> {
     for (const branch of getWorkspace().branches) {
       for (const leaf of branch.leafs) {
         if (!leaf.tags.some((t) => t.id === tagId)) continue;
-        const next: Leaf = {
-          ...leaf,
-          notes: leaf.notes ? stripDeletedHashtag(leaf.notes, tag.name) : leaf.notes,
-          tags: leaf.tags.filter((t) => t.id !== tagId),
-          updatedAt: new Date(),
-        };
+        // One body at a time: only the leafs that carried the tag are read.
+        await rewriteItemNotes(leaf.id, (notes) => withoutHashtags(notes, [tag.name]));
+        const next: Leaf = { ...leaf, tags: leaf.tags.filter((t) => t.id !== tagId), updatedAt: new Date() };
         await updateItem(next);
         changed.push(next);
       }
@@ -40,6 +47,16 @@ export async function handleDeleteTag(tagId: string): Promise<void> {
     });
   } catch (error) {
     console.error('Failed to delete tag:', error);
+  }
+}
+
+/** Tags taken off one leaf: their hashtags in its notes become plain text. */
+export async function handleHashtagsRemoved(leafId: string, names: readonly string[]): Promise<void> {
+  if (names.length === 0) return;
+  try {
+    await rewriteItemNotes(leafId, (notes) => withoutHashtags(notes, names));
+  } catch (error) {
+    console.error('Failed to update item:', error);
   }
 }
 

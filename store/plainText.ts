@@ -1,5 +1,7 @@
 // The words of a leaf's notes, as the search sees them: only "text" nodes
 // count (a hashtag's own text does not), blocks are joined by one space.
+// Kept beside each body in the database (note_texts), so the search never
+// needs the bodies themselves.
 
 type DocNode = { type?: unknown; text?: unknown; children?: unknown };
 

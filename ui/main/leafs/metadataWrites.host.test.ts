@@ -1,0 +1,117 @@
+// The main window holds leafs without their bodies. Whatever the detail panel
+// changes on a leaf whose note was never opened, the stored notes stay byte
+// for byte what they were; only a removed tag's hashtags are rewritten.
+import { describe, expect, it, vi } from 'vitest';
+import type { LeafWithNotes } from '@store/records';
+import { useRealHost } from '../../../store/testing/realHost';
+
+const real = useRealHost();
+
+// Not the compact form the editor writes, with characters beyond ASCII: any
+// rewrite of the body would show.
+const BODY =
+  '{ "root": {"children": [{"type": "paragraph", "children": [{"type": "text", "text": "Größe 😀 \\u00e9"},' +
+  ' {"type": "hashtag", "text": "#Keep"}]}], "type": "root", "version": 1} }\n';
+
+async function setup() {
+  const store = await real.freshStore();
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  await store.initDatabase(real.newStorageFolder());
+  const keep = { id: 'tag-keep', name: 'keep' };
+  const other = { id: 'tag-other', name: 'other' };
+  await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+  await store.createTag(keep);
+  await store.createTag(other);
+  const at = new Date('2026-03-01T09:00:00.000Z');
+  const leaf: LeafWithNotes = {
+    id: 'item-1',
+    title: 'Never opened',
+    notes: BODY,
+    createdAt: at,
+    updatedAt: at,
+    status: 'none',
+    typeId: 'type-1',
+    tags: [keep, other],
+    followUpDate: null,
+    followUpContact: '',
+    priority: 'none',
+    comments: [],
+  };
+  await store.createItem('client-1', leaf);
+
+  const { resetWorkspace, getWorkspace } = await import('../state/workspace');
+  const { handleUpdateItem } = await import('./leafActions');
+  const { handleHashtagsRemoved } = await import('../tags/tagActions');
+  const branches = await store.getAllClients();
+  resetWorkspace({ loaded: true, branches, allTags: await store.getAllTags(), selectedBranch: branches[0] });
+  const current = () => getWorkspace().branches[0].leafs[0];
+  const storedNotes = async () => {
+    const db = await store.getDatabase();
+    const [row] = await db.select<{ notes: string; hex: string }>('SELECT notes, hex(notes) AS hex FROM items');
+    return row;
+  };
+  return { store, current, storedNotes, handleUpdateItem, handleHashtagsRemoved, keep, other };
+}
+
+describe('metadata writes from the main window', () => {
+  it('leave the notes of a never opened leaf byte-identical', async () => {
+    const { current, storedNotes, handleUpdateItem, handleHashtagsRemoved, keep } = await setup();
+    const before = await storedNotes();
+    expect(before.notes).toBe(BODY);
+    expect('notes' in current()).toBe(false);
+
+    const changes: [string, () => object][] = [
+      ['title', () => ({ title: 'Renamed' })],
+      ['status', () => ({ status: 'review' })],
+      ['priority and type', () => ({ priority: 'high', typeId: 'type-2' })],
+      ['follow-up', () => ({ followUpDate: new Date('2026-04-01T00:00:00.000Z'), followUpContact: 'Dana' })],
+      ['a new tag', () => ({ tags: [...current().tags, { id: 'tag-new', name: 'fresh' }] })],
+    ];
+    for (const [what, change] of changes) {
+      expect(await handleUpdateItem({ ...current(), ...change() }), what).toBe(true);
+      expect(await storedNotes(), what).toEqual(before);
+    }
+    // A removed tag whose hashtag is not in the notes: the notes stay too.
+    const remaining = current().tags.filter((t) => t.name !== 'other');
+    expect(await handleUpdateItem({ ...current(), tags: remaining })).toBe(true);
+    await handleHashtagsRemoved(current().id, ['other']);
+    expect(await storedNotes()).toEqual(before);
+    expect(current()).toMatchObject({ title: 'Renamed', status: 'review', priority: 'high', followUpContact: 'Dana' });
+    expect(current().tags.map((t) => t.name).sort()).toEqual(['fresh', 'keep']);
+    expect('notes' in current()).toBe(false);
+
+    // Removing the tag whose hashtag is there turns it into text, and only that.
+    await handleUpdateItem({ ...current(), tags: current().tags.filter((t) => t.id !== keep.id) });
+    await handleHashtagsRemoved(current().id, ['keep']);
+    const after = JSON.parse((await storedNotes()).notes);
+    expect(after).toEqual({
+      ...JSON.parse(BODY),
+      root: {
+        ...JSON.parse(BODY).root,
+        children: [{ type: 'paragraph', children: [{ type: 'text', text: 'Größe 😀 é' }, { type: 'text', text: 'Keep' }] }],
+      },
+    });
+  });
+
+  it('duplicate copies the body it reads; the search extract follows every body written', async () => {
+    const { store, current } = await setup();
+    const { handleDuplicateItem } = await import('./leafActions');
+    const copy = await handleDuplicateItem(current());
+    expect(copy).not.toBeNull();
+    expect((await store.getItem(copy!.id))?.notes).toBe(BODY);
+    const texts = await store.getNoteTexts();
+    expect(texts.get('item-1')?.text).toBe('Größe 😀 é');
+    expect(texts.get(copy!.id)?.text).toBe('Größe 😀 é');
+
+    const full = (await store.getItem('item-1'))!;
+    await store.updateItemWithNotes({ ...full, notes: '{"root":{"children":[{"children":[{"type":"text","text":"new words"}]}]}}' });
+    expect((await store.getNoteTexts(['item-1'])).get('item-1')?.text).toBe('new words');
+    // Written past the store (an older version, a raw statement): the extract
+    // is dropped with the old body and made again from the new one.
+    const db = await store.getDatabase();
+    await db.execute("UPDATE items SET notes = 'plain raw words' WHERE id = 'item-1'");
+    expect((await db.select("SELECT * FROM note_texts WHERE item_id = 'item-1'")).length).toBe(0);
+    expect((await store.getNoteTexts()).get('item-1')?.text).toBe('plain raw words');
+    expect((await db.select("SELECT text FROM note_texts WHERE item_id = 'item-1'"))).toEqual([{ text: 'plain raw words' }]);
+  });
+});

@@ -1,0 +1,82 @@
+// The plain-text extracts of the leafs' notes that the search matches
+// against. The workspace holds no bodies; the extracts come from the
+// database the first time a search needs them, and afterwards only for the
+// leafs whose updated time is no longer the extract's.
+import type { Leaf } from '@store/records';
+import { toIsoText } from '@store/dates';
+import { getNoteTexts, type NoteText } from '@store/repository';
+import { forgetTextMemos } from './textMisses';
+
+const texts = new Map<string, NoteText>();
+let loadedAll = false;
+let running: Promise<void> | null = null;
+let version = 0;
+const listeners = new Set<() => void>();
+
+/** The extract the search uses for this leaf ("" until it is known). */
+export function noteText(leaf: Leaf): string {
+  return texts.get(leaf.id)?.text ?? '';
+}
+
+/** Raised whenever extracts arrive, so a search shown runs again. */
+export function noteTextsVersion(): number {
+  return version;
+}
+
+export function subscribeNoteTexts(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+}
+
+function changed(): void {
+  version++;
+  // Misses and positions remembered from before belong to the old texts.
+  forgetTextMemos();
+  listeners.forEach((l) => l());
+}
+
+/** Takes extracts as they are known (from the database, or a test's fixture). */
+export function setNoteTexts(entries: Iterable<[string, NoteText]>): void {
+  for (const [id, entry] of entries) texts.set(id, entry);
+  changed();
+}
+
+function staleIds(leafs: Iterable<Leaf>): string[] {
+  const ids: string[] = [];
+  for (const leaf of leafs) {
+    const held = texts.get(leaf.id);
+    // Any difference, not only a newer leaf: an import may bring back older times.
+    if (!held || held.updatedAt !== toIsoText(leaf.updatedAt)) ids.push(leaf.id);
+  }
+  return ids;
+}
+
+/**
+ * Brings the extracts up to the leafs given: every extract the first time,
+ * later those of leafs changed since. One refresh at a time; a call while one
+ * runs waits for it and then looks again.
+ */
+export async function refreshNoteTexts(leafs: readonly Leaf[]): Promise<void> {
+  while (running) await running;
+  const ids = loadedAll ? staleIds(leafs) : null;
+  if (loadedAll && texts.size > leafs.length) {
+    const live = new Set(leafs.map((l) => l.id));
+    for (const id of texts.keys()) if (!live.has(id)) texts.delete(id);
+  }
+  if (ids && ids.length === 0) return;
+  running = (async () => {
+    const fresh = await getNoteTexts(ids ?? undefined);
+    if (!ids) {
+      texts.clear();
+      loadedAll = true;
+    }
+    // An id asked for but without a row is a leaf deleted meanwhile.
+    for (const id of ids ?? []) if (!fresh.has(id)) texts.delete(id);
+    setNoteTexts(fresh);
+  })();
+  try {
+    await running;
+  } finally {
+    running = null;
+  }
+}
