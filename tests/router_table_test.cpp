@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "lib/core/command_table.h"
 
@@ -115,6 +117,60 @@ TEST_F(CommandTable, ShellOpenTakesOnlyWebMailAndPhoneAddresses) {
   }
   EXPECT_EQ(call("path.join", {{"paths", {"/home/u/Vantrels", "backups", "a.vtx"}}}).value,
             "/home/u/Vantrels/backups/a.vtx");
+}
+
+TEST_F(CommandTable, RefusesNulInEveryPathQueryAndName) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vantrel-nul-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string db = "sqlite:" + (dir / "z.db").string();
+  ASSERT_TRUE(call("sql.load", {{"db", db}}).ok);
+  const std::string secret = (dir / "secret").string();
+  std::ofstream(secret) << "not for pages";
+  json config = json::parse(R"({"item_types":[],"dark_mode":false,"version":"1.3.1"})");
+  config["storage_location"] = std::string("/tmp\0/elsewhere", 15);
+  using namespace std::string_literals;
+
+  struct Case {
+    const char* command;
+    json args;
+  } cases[] = {
+      // Measured: answered the contents of the file before the NUL.
+      {"read_file", {{"path", secret + "\0.vtx"s}}},
+      {"write_file", {{"path", secret + "\0.vtx"s}, {"contents", "x"}}},
+      // Measured: opened z.db and kept it under the whole name.
+      {"sql.load", {{"db", db + "\0.other"s}}},
+      // Measured: never answered, the loop thread spinning.
+      {"sql.execute", {{"db", db}, {"query", "SELECT 1;\0"s}}},
+      {"sql.execute", {{"db", db}, {"query", "\0"s}}},
+      {"sql.select", {{"db", db}, {"query", "SELECT 1\0; DROP TABLE x"s}}},
+      {"sql.batch", {{"db", db}, {"statements", {{{"query", "CREATE TABLE t (x)"}}, {{"query", "SELECT 1;\0"s}}}}}},
+      {"sql.close", {{"db", db + "\0"s}}},
+      {"shell.open", {{"path", "https://example.com/\0"s}}},
+      {"open_in_explorer", {{"path", secret + "\0"s}}},
+      {"path.join", {{"paths", {"/tmp", "a\0b"s}}}},
+      {"get_database_path", {{"storageLocation", "/tmp\0/x"s}}},
+      {"move_database", {{"oldLocation", nullptr}, {"newLocation", "/tmp\0/x"s}}},
+      {"save_config", {{"config", config}}},
+  };
+  for (const auto& c : cases) {
+    CallResult r = call(c.command, c.args);
+    EXPECT_FALSE(r.ok) << c.command;
+    EXPECT_NE(r.error.find("must not contain a NUL character"), std::string::npos) << c.command << ": " << r.error;
+  }
+  // Still answering, and what was refused never reached the disk.
+  EXPECT_TRUE(call("sql.execute", {{"db", db}, {"query", "SELECT 1;"}}).ok);
+  EXPECT_EQ(call("sql.select", {{"db", db}, {"query", "SELECT count(*) AS n FROM sqlite_master"}}).parsed_value(),
+            json::parse(R"([{"n":0}])"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "only z.db and secret";
+
+  // File contents may hold any character.
+  const std::string with_nul = "a\0b"s;
+  ASSERT_TRUE(call("write_file", {{"path", secret}, {"contents", with_nul}}).ok);
+  EXPECT_EQ(call("read_file", {{"path", secret}}).value, with_nul);
+  call("sql.close", {{"db", db}});
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -309,5 +309,23 @@ TEST_F(SqlServiceTest, RefusesBadConnectionTextsAndForeignWindows) {
   EXPECT_FALSE(fs::exists(dir_ / "vantrel.db"));
 }
 
+TEST_F(SqlServiceTest, QueriesAndPathsWithNulFailWithoutHanging) {
+  // Called directly, as commands built on the service do: the router's own
+  // check never sees these.
+  using namespace std::string_literals;
+  ASSERT_TRUE(sql_.load(db_).ok);
+  for (const std::string& query : {"SELECT 1;\0"s, "\0"s, "CREATE TABLE t(x);\0DROP TABLE t;"s}) {
+    CallResult run = sql_.execute(db_, query, nullptr);
+    EXPECT_FALSE(run.ok);
+    EXPECT_NE(run.error.find("NUL"), std::string::npos) << run.error;
+    EXPECT_FALSE(sql_.select_text(db_, query, nullptr).ok);
+    EXPECT_FALSE(sql_.select(db_, query, nullptr).ok);
+  }
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT count(*) AS n FROM sqlite_master"}}),
+            json::parse(R"([{"n":0}])"));
+  EXPECT_FALSE(sql_.load(db_ + "\0.other"s).ok);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace vantrel

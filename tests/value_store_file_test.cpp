@@ -91,6 +91,23 @@ TEST_F(FileValueStoreTest, MalformedEntriesReadAsAbsentAndForeignEntriesSurviveW
   EXPECT_EQ(after["DarkMode"], (nlohmann::json{{"type", 4}, {"value", 1}}));
 }
 
+TEST_F(FileValueStoreTest, DeeplyNestedFileIsSetAsideNotFollowed) {
+  // Written back, such a tree overflowed the stack in the recursive writer.
+  const std::string deep = "{\"Deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  write_file(store_file(), deep);
+  std::string error;
+  auto key = platform::make_default_value_store()->create(&error);
+  ASSERT_NE(key, nullptr) << error;
+  EXPECT_EQ(key->get("Deep"), std::nullopt);
+  ASSERT_EQ(key->set("DarkMode", dword(1)), "");
+  EXPECT_EQ(nlohmann::json::parse(read_file(store_file())),
+            (nlohmann::json{{"DarkMode", {{"type", 4}, {"value", 1}}}}));
+  bool kept_aside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(store_file().parent_path()))
+    kept_aside |= entry.path().filename().string().find(".damaged-") != std::string::npos;
+  EXPECT_TRUE(kept_aside);
+}
+
 TEST_F(FileValueStoreTest, TwoProcessesWritingAtOnceLoseNoValue) {
   constexpr int kRounds = 30;
   constexpr int kNames = 4;

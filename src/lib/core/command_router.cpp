@@ -15,7 +15,11 @@ std::string refusal(const std::string& command, const std::string& what) {
 
 std::string arg_name(const std::string& name) { return "argument \"" + name + "\""; }
 
+bool has_nul(const json& v) { return v.get_ref<const std::string&>().find('\0') != std::string::npos; }
+
 bool is_text_or_null(const json* v) { return v == nullptr || v->is_null() || v->is_string(); }
+
+const std::string kNul = " must not contain a NUL character";
 
 // The configuration record: the fields the host stores must have their types,
 // unknown keys are ignored (older and newer front ends may send extra ones).
@@ -56,8 +60,11 @@ std::string check_app_config(const std::string& where, const json& config) {
       if (!id.is_string()) return arg_name(name("branch_order")) + " must be an array of texts or null";
   }
 
-  for (const char* key : {"storage_location", "default_leaf_type", "last_branch_id"})
-    if (!is_text_or_null(field(key))) return arg_name(name(key)) + " must be text or null";
+  for (const char* key : {"storage_location", "default_leaf_type", "last_branch_id"}) {
+    const json* value = field(key);
+    if (!is_text_or_null(value)) return arg_name(name(key)) + " must be text or null";
+    if (value && value->is_string() && has_nul(*value)) return arg_name(name(key)) + kNul;
+  }
   return {};
 }
 
@@ -65,7 +72,8 @@ std::string check_arg(const ArgSpec& spec, const json* value) {
   const std::string arg = arg_name(spec.name);
   switch (spec.kind) {
     case ArgKind::TextOrNull:
-      return is_text_or_null(value) ? "" : arg + " must be text or null";
+      if (!is_text_or_null(value)) return arg + " must be text or null";
+      return value && value->is_string() && has_nul(*value) ? arg + kNul : "";
     case ArgKind::OptionalAny:
       return {};
     default:
@@ -74,6 +82,9 @@ std::string check_arg(const ArgSpec& spec, const json* value) {
   if (value == nullptr) return arg + " is missing";
   switch (spec.kind) {
     case ArgKind::Text:
+      if (!value->is_string()) return arg + " must be text";
+      return has_nul(*value) ? arg + kNul : "";
+    case ArgKind::AnyText:
       return value->is_string() ? "" : arg + " must be text";
     case ArgKind::Number:
       return value->is_number() ? "" : arg + " must be a number";
@@ -85,8 +96,10 @@ std::string check_arg(const ArgSpec& spec, const json* value) {
       return value->is_array() ? "" : arg + " must be an array";
     case ArgKind::TextArray:
       if (!value->is_array()) return arg + " must be an array of texts";
-      for (const json& item : *value)
+      for (const json& item : *value) {
         if (!item.is_string()) return arg + " must be an array of texts";
+        if (has_nul(item)) return arg + kNul;
+      }
       return {};
     case ArgKind::AppConfig:
       return check_app_config(spec.name, *value);

@@ -51,14 +51,18 @@ std::string answer_text(const CallResult& result);
 // Completes a call exactly once. Must be invoked on the event loop thread.
 using Reply = std::function<void(CallResult)>;
 
+// Text kinds refuse a NUL character: paths, queries and names end at the first
+// NUL in the C and system calls they reach, so "/etc/hostname\0.vtx" would
+// read /etc/hostname and a query's statement loop would never get past it.
 enum class ArgKind {
-  Text,        // a JSON string
-  TextOrNull,  // missing key, null, or a JSON string
+  Text,        // a JSON string without NUL
+  AnyText,     // a JSON string, NUL included (file contents, titles, messages)
+  TextOrNull,  // missing key, null, or a JSON string without NUL
   Number,      // a JSON number
   Boolean,
   Object,
   Array,
-  TextArray,   // an array of strings
+  TextArray,   // an array of strings without NUL
   AppConfig,   // the configuration record (see config validation)
   Any,         // present, any JSON value
   OptionalAny, // may be missing

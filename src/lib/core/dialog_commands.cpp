@@ -22,11 +22,11 @@ void register_dialog_commands(CommandRouter& router, Dialogs& dialogs) {
   add_picker(router, dialogs, "pick_vtx_file", Dialogs::Kind::VtxFile, "Failed to run file picker: ");
   add_picker(router, dialogs, "pick_folder", Dialogs::Kind::Folder, "Failed to run folder picker: ");
 
-  router.add({"dialog.message", {{"message", ArgKind::Text}}, Access::AppWindows,
+  router.add({"dialog.message", {{"message", ArgKind::AnyText}}, Access::AppWindows,
               [&dialogs](const json& args, const CallContext&, Reply reply) {
                 dialogs.message(args["message"].get<std::string>(), [reply] { reply(CallResult::success()); });
               }});
-  router.add({"dialog.confirm", {{"message", ArgKind::Text}}, Access::AppWindows,
+  router.add({"dialog.confirm", {{"message", ArgKind::AnyText}}, Access::AppWindows,
               [&dialogs](const json& args, const CallContext&, Reply reply) {
                 dialogs.confirm(args["message"].get<std::string>(),
                                 [reply](bool yes) { reply(CallResult::success(yes)); });

@@ -146,7 +146,7 @@ void register_file_commands(CommandRouter& router) {
               [](const json& args, const CallContext&, Reply reply) {
                 reply(read_text_file(args["path"].get<std::string>()));
               }});
-  router.add({"write_file", {{"path", ArgKind::Text}, {"contents", ArgKind::Text}}, Access::Everyone,
+  router.add({"write_file", {{"path", ArgKind::Text}, {"contents", ArgKind::AnyText}}, Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(write_text_file(args["path"].get<std::string>(), args["contents"].get<std::string>()));
               }});

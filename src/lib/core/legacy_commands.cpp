@@ -50,7 +50,7 @@ CallResult load_app_data() {
 }
 
 void register_legacy_commands(CommandRouter& router) {
-  router.add({"save_app_data", {{"data", ArgKind::Text}}, Access::Everyone,
+  router.add({"save_app_data", {{"data", ArgKind::AnyText}}, Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(save_app_data(args.at("data").get<std::string>()));
               }});
@@ -59,7 +59,7 @@ void register_legacy_commands(CommandRouter& router) {
   // Carrying legacy data into the database is the user interface's job; the
   // command stays so that old callers get an answer, and does nothing.
   router.add({"migrate_json_to_sqlite",
-              {{"jsonData", ArgKind::Text}, {"storageLocation", ArgKind::TextOrNull}},
+              {{"jsonData", ArgKind::AnyText}, {"storageLocation", ArgKind::TextOrNull}},
               Access::Everyone,
               [](const json&, const CallContext&, Reply reply) { reply(CallResult::success()); }});
 }

@@ -19,6 +19,11 @@ constexpr std::string_view kScheme = "sqlite:";
 
 std::string not_loaded(const std::string& db) { return "Database " + db + " is not loaded"; }
 
+// SQLite stops reading a query or a file name at a NUL: a query would be cut
+// short (or never get past it) and a path would name another file.
+bool has_nul(const std::string& text) { return text.find('\0') != std::string::npos; }
+const char* const kNulInQuery = "The query must not contain a NUL character";
+
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -312,6 +317,7 @@ CallResult SqlService::load(const std::string& db) {
   if (db.compare(0, kScheme.size(), kScheme) != 0 || db.size() == kScheme.size())
     return CallResult::failure("Failed to load database " + db + ": the connection text must be \"sqlite:\" followed by a path");
   std::string path = db.substr(kScheme.size());
+  if (has_nul(path)) return CallResult::failure("Failed to load database: the path contains a NUL character");
   sqlite3* handle = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                            nullptr);
@@ -337,6 +343,7 @@ CallResult SqlService::load(const std::string& db) {
 // Returns the error text, or "" with `rows_affected` increased.
 std::string SqlService::run(sqlite3* handle, const std::string& query, const json& values,
                             std::int64_t& rows_affected) {
+  if (has_nul(query)) return kNulInQuery;
   const char* rest = query.c_str();
   const char* end = rest + query.size();
   bool first = true;
@@ -346,6 +353,8 @@ std::string SqlService::run(sqlite3* handle, const std::string& query, const jso
     if (sqlite3_prepare_v2(handle, rest, static_cast<int>(end - rest), &raw, &tail) != SQLITE_OK)
       return sqlite3_errmsg(handle);
     Statement stmt(raw);
+    // A statement that consumed nothing would be prepared again forever.
+    if (!tail || tail <= rest) break;
     rest = tail;
     if (!stmt) continue;  // only whitespace or a comment left
     if (first) {
@@ -440,6 +449,7 @@ CallResult SqlService::select(const std::string& db, const std::string& query, c
   std::lock_guard<std::mutex> lock(mutex_);
   sqlite3* handle = find(db);
   if (!handle) return CallResult::failure(not_loaded(db));
+  if (has_nul(query)) return CallResult::failure(kNulInQuery);
 
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, nullptr) != SQLITE_OK)
@@ -468,6 +478,7 @@ CallResult SqlService::select_text(const std::string& db, const std::string& que
   std::lock_guard<std::mutex> lock(mutex_);
   sqlite3* handle = find(db);
   if (!handle) return CallResult::failure(not_loaded(db));
+  if (has_nul(query)) return CallResult::failure(kNulInQuery);
 
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, nullptr) != SQLITE_OK)

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "lib/core/log.h"
 #include "platform/process.h"
@@ -19,6 +21,7 @@ namespace {
 
 std::mutex restart_mutex;
 std::vector<std::string> restart_argv;
+std::vector<std::pair<std::string, std::string>> restart_env;
 
 std::string lower_scheme(const std::string& address) {
   auto colon = address.find(':');
@@ -38,6 +41,7 @@ gboolean restart_now(gpointer) {
   {
     std::lock_guard<std::mutex> lock(restart_mutex);
     args = restart_argv;
+    for (const auto& [name, value] : restart_env) ::setenv(name.c_str(), value.c_str(), 1);
   }
   if (args.empty()) args.push_back("vantrel");
   std::vector<char*> argv;
@@ -56,6 +60,16 @@ gboolean restart_now(gpointer) {
 void set_restart_arguments(std::vector<std::string> argv) {
   std::lock_guard<std::mutex> lock(restart_mutex);
   restart_argv = std::move(argv);
+}
+
+std::vector<std::string> restart_arguments() {
+  std::lock_guard<std::mutex> lock(restart_mutex);
+  return restart_argv;
+}
+
+void set_restart_environment(std::string name, std::string value) {
+  std::lock_guard<std::mutex> lock(restart_mutex);
+  restart_env.emplace_back(std::move(name), std::move(value));
 }
 
 bool is_openable_address(const std::string& address) {

@@ -8,8 +8,12 @@
 
 namespace vantrel {
 
-// The arguments process.restart starts the program with again (set by main).
+// The arguments process.restart starts the program with again (set by main;
+// browser mode adds what keeps its address).
 void set_restart_arguments(std::vector<std::string> argv);
+std::vector<std::string> restart_arguments();
+// A variable set for the restarted program only, never for other children.
+void set_restart_environment(std::string name, std::string value);
 
 // True for the only address schemes shell.open hands to the system:
 // http, https, mailto and tel.

@@ -21,7 +21,7 @@ EditorWindowRequest editor_window_request(const std::string& item_id, const std:
 }
 
 void register_window_commands(CommandRouter& router, WindowManager& windows) {
-  router.add({"open_note_window", {{"itemId", ArgKind::Text}, {"itemTitle", ArgKind::Text}}, Access::Everyone,
+  router.add({"open_note_window", {{"itemId", ArgKind::Text}, {"itemTitle", ArgKind::AnyText}}, Access::Everyone,
               [&windows](const json& args, const CallContext&, Reply reply) {
                 auto request = editor_window_request(args["itemId"].get<std::string>(),
                                                      args["itemTitle"].get<std::string>());

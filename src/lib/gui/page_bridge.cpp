@@ -1,5 +1,6 @@
 #include "lib/gui/page_bridge.h"
 
+#include "lib/core/call_text.h"
 #include "lib/gui/app_origin.h"
 #include "lib/gui/bridge_scripts.h"
 
@@ -76,18 +77,13 @@ void PageBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   }
 
   char* text = jsc_value_to_json(message, 0);
-  json call = json::parse(text ? text : "", nullptr, false);
+  ParsedCall call = parse_call(text ? text : "");
   g_free(text);
-  if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
-    pending->send({{"error", "Malformed call: expected {cmd, args}"}});
+  if (!call.error.empty()) {
+    pending->send({{"error", call.error}});
     return;
   }
-  json args = call.contains("args") && !call["args"].is_null() ? call["args"] : json::object();
-  if (!args.is_object()) {
-    pending->send({{"error", "Malformed call to " + call["cmd"].get<std::string>() + ": args must be an object"}});
-    return;
-  }
-  router_.dispatch(call["cmd"].get<std::string>(), args, CallContext{label_, Transport::Native},
+  router_.dispatch(call.cmd, call.args, CallContext{label_, Transport::Native},
                    [pending](CallResult result) { pending->send_text(answer_text(result)); });
 }
 

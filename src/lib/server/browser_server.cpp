@@ -1,15 +1,20 @@
 #include "lib/server/browser_server.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <sodium.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+
+#include "lib/core/call_text.h"
+#include "lib/server/connection_pool.h"
 
 namespace vantrel {
 
@@ -48,10 +53,19 @@ std::string answer_json(const json& body) {
   return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void forbid(httplib::Response& res) {
-  res.status = 403;
-  res.set_content(answer_json({{"error", "Forbidden"}}), "application/json");
+// Refusals close the connection: a refused body is never read, so the
+// connection cannot carry another request after it.
+void refuse(httplib::Response& res, int status, const std::string& error) {
+  res.status = status;
+  res.set_header("Connection", "close");
+  res.set_content(answer_json({{"error", error}}), "application/json");
 }
+
+void forbid(httplib::Response& res) { refuse(res, 403, "Forbidden"); }
+
+// Freed memory stays in the C library's per-thread pools (measured: 30 calls
+// of 20 MB left 1.9 GB resident); after a large call, hand it back.
+void give_back_memory() { malloc_trim(0); }
 
 }  // namespace
 
@@ -87,12 +101,17 @@ struct BrowserServer::Impl {
   }
 
   // Runs the call on the loop thread and waits for its answer there.
-  CallResult call(const std::string& cmd, const json& args, const std::string& label) {
+  CallResult call(std::string cmd, json args, std::string label, bool large) {
     auto pending = std::make_shared<PendingCall>();
     const CommandRouter* router = options.router;
-    auto* task = new LoopTask{[router, pending, cmd, args, label] {
-      CallContext ctx{label, Transport::Browser};
-      router->dispatch(cmd, args, ctx, [pending](CallResult r) { pending->answer(std::move(r)); });
+    auto* task = new LoopTask{[router, pending, cmd = std::move(cmd), args = std::move(args), label = std::move(label),
+                               large]() mutable {
+      {
+        json taken = std::move(args);
+        CallContext ctx{label, Transport::Browser};
+        router->dispatch(cmd, taken, ctx, [pending](CallResult r) { pending->answer(std::move(r)); });
+      }
+      if (large) give_back_memory();
     }};
     g_main_context_invoke_full(options.loop_context, G_PRIORITY_DEFAULT, run_loop_task, task, delete_loop_task);
 
@@ -106,36 +125,63 @@ struct BrowserServer::Impl {
     return std::move(pending->result);
   }
 
-  void handle_ipc(const httplib::Request& req, httplib::Response& res) {
-    if (!token_valid(req)) return forbid(res);
-    json body = json::parse(req.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object() || !body.contains("cmd") || !body["cmd"].is_string()) {
-      res.status = 400;
-      res.set_content(answer_json({{"error", "A call is a JSON object with a text \"cmd\""}}), "application/json");
-      return;
+  // Token, Host and size are checked from the headers alone, before the
+  // body is read: a caller without the token never gets a byte stored.
+  bool refuse_before_body(const httplib::Request& req, httplib::Response& res) const {
+    if (!host_allowed(req)) return forbid(res), true;
+    if (req.method == "GET" || req.method == "HEAD") return false;
+    if (req.method != "POST" || req.path != "/ipc") return refuse(res, 405, "Not allowed"), true;
+    if (!token_valid(req)) return forbid(res), true;
+    if (req.has_header("Content-Length") &&
+        std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxCallBytes) {
+      refuse(res, 413, "A call may be at most " + std::to_string(kMaxCallBytes >> 20) + " MB");
+      return true;
     }
-    json args = body.contains("args") ? body["args"] : json::object();
-    std::string label = body.contains("label") && body["label"].is_string() ? body["label"].get<std::string>() : "";
-    CallResult result = call(body["cmd"].get<std::string>(), args, label);
-    res.set_header("Cache-Control", "no-store");
-    if (result.ok && result.value_text) return send_text_answer(std::move(result.value_text), res);
-    res.set_content(answer_text(result), "application/json");
+    return false;
   }
 
-  // Writes {"ok":<text>} to the socket straight from the result's own
+  // Reached only past refuse_before_body.
+  void handle_ipc(const httplib::Request& req, httplib::Response& res) {
+    ParsedCall parsed;
+    bool large;
+    {
+      // The text is not needed once parsed: free it before the call runs.
+      std::string body = std::move(const_cast<httplib::Request&>(req).body);
+      large = body.size() > kLargeCallBytes;
+      parsed = parse_call(body);
+    }
+    if (!parsed.error.empty()) {
+      refuse(res, 400, parsed.error);
+      if (large) give_back_memory();
+      return;
+    }
+    CallResult result = call(std::move(parsed.cmd), std::move(parsed.args), std::move(parsed.label), large);
+    res.set_header("Cache-Control", "no-store");
+    if (result.ok && result.value_text) return send_answer("{\"ok\":", std::move(result.value_text), "}", res);
+    send_answer("", std::make_shared<const std::string>(answer_text(result)), "", res);
+  }
+
+  // Writes head + text + tail to the socket straight from the answer's own
   // buffer: a start-up read is tens of MB, not worth copying into a body.
-  static void send_text_answer(std::shared_ptr<const std::string> text, httplib::Response& res) {
-    static constexpr std::string_view head = "{\"ok\":", tail = "}";
+  // Once it is sent and freed, a large answer's memory goes back too.
+  static void send_answer(std::string_view head, std::shared_ptr<const std::string> text, std::string_view tail,
+                          httplib::Response& res) {
     const std::size_t size = head.size() + text->size() + tail.size();
-    res.set_content_provider(size, "application/json",
-                             [text = std::move(text)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                               std::string_view part;
-                               if (offset < head.size()) part = head.substr(offset);
-                               else if (offset - head.size() < text->size())
-                                 part = std::string_view(*text).substr(offset - head.size());
-                               else part = tail.substr(offset - head.size() - text->size());
-                               return sink.write(part.data(), part.size());
-                             });
+    auto shared = std::make_shared<std::shared_ptr<const std::string>>(std::move(text));
+    res.set_content_provider(
+        size, "application/json",
+        [shared, head, tail](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          const std::string& body = **shared;
+          std::string_view part;
+          if (offset < head.size()) part = head.substr(offset);
+          else if (offset - head.size() < body.size()) part = std::string_view(body).substr(offset - head.size());
+          else part = tail.substr(offset - head.size() - body.size());
+          return sink.write(part.data(), part.size());
+        },
+        [shared, size](bool) {
+          shared->reset();
+          if (size > kLargeCallBytes) give_back_memory();
+        });
   }
 
   void handle_asset(const httplib::Request& req, httplib::Response& res) {
@@ -163,16 +209,17 @@ BrowserServer::BrowserServer(BrowserServerOptions options) : impl_(std::make_uni
   // An idle connection holds its worker until this runs out, and stopping
   // waits for every worker: keep it short (reconnecting on loopback is cheap).
   server.set_keep_alive_timeout(1);
-  // Each open keep-alive connection holds a worker; tabs open several each.
-  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  // Each open connection holds a worker; tabs open several each.
+  server.new_task_queue = [impl] { return new ConnectionPool(impl->options.max_connections); };
+  server.set_read_timeout(impl->options.read_timeout_seconds);
+  server.set_payload_max_length(kMaxCallBytes);
   server.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
     // The library compresses with brotli at its highest quality, which takes
     // seconds for a large query answer or script bundle; on loopback the size
     // does not matter, so every answer goes out uncompressed.
     const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
-    if (impl->host_allowed(req)) return httplib::Server::HandlerResponse::Unhandled;
-    forbid(res);
-    return httplib::Server::HandlerResponse::Handled;
+    return impl->refuse_before_body(req, res) ? httplib::Server::HandlerResponse::Handled
+                                              : httplib::Server::HandlerResponse::Unhandled;
   });
   server.Post("/ipc", [impl](const httplib::Request& req, httplib::Response& res) { impl->handle_ipc(req, res); });
   server.Get(R"(/.*)", [impl](const httplib::Request& req, httplib::Response& res) { impl->handle_asset(req, res); });

@@ -4,6 +4,7 @@
 // are answered at all (a web page elsewhere cannot rebind a name to us).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,25 @@ namespace vantrel {
 // 32 random bytes as 64 hex digits.
 std::string make_access_token();
 
+// The largest call body accepted: a whole-notebook export written with
+// write_file is the largest real call, at tens of MB for the largest
+// notebooks measured. Larger bodies are refused before they are read.
+constexpr std::size_t kMaxCallBytes = 256u << 20;
+// Calls and answers above this size give their freed memory back to the
+// system once done; the C library would keep it in its per-thread pools.
+constexpr std::size_t kLargeCallBytes = 1u << 20;
+
 struct BrowserServerOptions {
   const CommandRouter* router = nullptr;
   AssetTable assets{nullptr, nullptr};
   std::string token;
   // Every call is handed to the loop of this context and runs on its thread.
   GMainContext* loop_context = nullptr;
+  // How long a connection may leave the server waiting for the rest of a
+  // request before it is dropped.
+  int read_timeout_seconds = 5;
+  // Connections served at once; each has a thread of its own while open.
+  std::size_t max_connections = 100;
 };
 
 class BrowserServer {

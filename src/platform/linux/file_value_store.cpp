@@ -10,11 +10,13 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "lib/core/log.h"
+#include "platform/json_depth.h"
 #include "platform/known_folders.h"
 
 namespace vantrel::platform {
@@ -254,6 +256,7 @@ class StoreFile {
       problem = errno_text(read_error);
     } else {
       try {
+        if (!json_depth_within(content)) throw std::runtime_error("the content nests too deeply");
         Document parsed = Document::parse(content);
         if (parsed.is_object()) {
           out.exists = true;
