@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "lib/core/log.h"
+
 namespace vantrel {
 
 namespace {
@@ -336,6 +338,8 @@ CallResult SqlService::load(const std::string& db) {
     return CallResult::failure("Failed to load database " + db + ": " + reason);
   }
   open_[db] = handle;
+  // Where the notes are is worth a line in the terminal (browser mode's only view of it).
+  log_line("Notes are stored in " + quote_path(path));
   return CallResult::success(db);
 }
 
