@@ -9,7 +9,6 @@ import { HistoryPlugin } from '@lexical/react/LexicalHistoryPlugin';
 import { ListPlugin } from '@lexical/react/LexicalListPlugin';
 import { CheckListPlugin } from '@lexical/react/LexicalCheckListPlugin';
 import { TablePlugin } from '@lexical/react/LexicalTablePlugin';
-import { LinkPlugin } from '@lexical/react/LexicalLinkPlugin';
 import type { Leaf, LeafType, Tag } from '@store/records';
 import { EDITOR_NODES, editorTheme } from './nodes';
 import { EDITOR_HTML_CONFIG } from './document/html';
@@ -63,7 +62,7 @@ export function NoteEditor(props: NoteEditorProps) {
       <LeafContextProvider inputs={inputs}>
         <CreateLeafProvider onCreateLeaf={onCreateLeaf}>
           <EditorMenusProvider onMenuOpenChange={onMenuOpenChange}>
-            <div className={`ve-note-editor flex min-h-0 flex-col ${className}`}>
+            <div className={`ve-note-editor relative flex min-h-0 flex-col ${className}`}>
               <Toolbar />
               <div className="relative min-h-0 flex-1 overflow-auto">
                 <RichTextPlugin
@@ -81,7 +80,6 @@ export function NoteEditor(props: NoteEditorProps) {
               <ListPlugin />
               <CheckListPlugin />
               <TablePlugin />
-              <LinkPlugin />
               <StructuralRulesPlugin />
               <EditingCommandPlugins />
               <EmbeddedObjectPlugins />

@@ -1,4 +1,40 @@
-// The editing commands: keyboard shortcuts, slash menu, markdown shortcuts, floating bars, block handle and automatic transforms.
+// The editing commands: keyboard shortcuts, slash menu, markdown shortcuts,
+// floating bars, block handle and automatic transforms.
+import { TabIndentationPlugin } from '@lexical/react/LexicalTabIndentationPlugin';
+import { AutoLinkPlugin } from '@lexical/react/LexicalAutoLinkPlugin';
+import { LinkPlugin } from '@lexical/react/LexicalLinkPlugin';
+import { ShortcutsPlugin } from './ShortcutsPlugin';
+import { CodeHighlightPlugin } from './CodeHighlightPlugin';
+import { MarkdownShortcutsPlugin } from './MarkdownShortcutsPlugin';
+import { EmoticonPlugin } from './EmoticonPlugin';
+import { KeywordsPlugin } from './KeywordsPlugin';
+import { EmojiPickerPlugin } from './EmojiPickerPlugin';
+import { LinkClickPlugin } from './LinkClickPlugin';
+import { SlashMenuPlugin } from '../slash/SlashMenuPlugin';
+import { AUTO_LINK_MATCHERS } from '../transforms/autoLinkMatchers';
+import { isPastedLinkAddress } from '../commands/link';
+import { sanitizeUrl } from '../links/safeUrl';
+
+// Tab and Ctrl+] stop at this indent level.
+const MAX_INDENT = 6;
+
+// Pasting an address over selected text links it, when the address is a safe web address.
+const linksOnPaste = (url: string) => isPastedLinkAddress(url) && sanitizeUrl(url) === url;
+
 export function EditingCommandPlugins() {
-  return null;
+  return (
+    <>
+      <ShortcutsPlugin />
+      <TabIndentationPlugin maxIndent={MAX_INDENT + 1} />
+      <CodeHighlightPlugin />
+      <LinkPlugin validateUrl={linksOnPaste} attributes={{ rel: 'noreferrer' }} />
+      <AutoLinkPlugin matchers={AUTO_LINK_MATCHERS} />
+      <LinkClickPlugin />
+      <MarkdownShortcutsPlugin />
+      <EmoticonPlugin />
+      <KeywordsPlugin />
+      <SlashMenuPlugin />
+      <EmojiPickerPlugin />
+    </>
+  );
 }

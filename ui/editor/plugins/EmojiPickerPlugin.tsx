@@ -1,0 +1,85 @@
+// ":" and a name opens a list of at most ten matching emoji (by name or tag);
+// choosing one replaces the typed text by the emoji character.
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
+import { $createTextNode, type TextNode } from 'lexical';
+import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
+import { useMenuParent } from '../menu/useMenuParent';
+import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { loadEmojiData, searchEmoji, type EmojiEntry } from '../transforms/emojiData';
+
+const TRIGGER = /(^|[^\p{L}\p{N}:])(:([\p{L}\p{N}_-]*))$/u;
+
+class EmojiOption extends EditorMenuOption {
+  emoji: string;
+  constructor(entry: EmojiEntry) {
+    super(`${entry.emoji} ${entry.names[0]}`, { run: () => {} });
+    this.emoji = entry.emoji;
+  }
+}
+
+export function EmojiPickerPlugin() {
+  const [editor] = useLexicalComposerContext();
+  const parent = useMenuParent();
+  const [data, setData] = useState<EmojiEntry[] | null>(null);
+  const [query, setQuery] = useState<string | null>(null);
+  const [open, setOpen] = useState(false);
+
+  // Loaded once the editor has settled (also serves the ":name:" shortcut).
+  useEffect(() => {
+    let alive = true;
+    const start = () => void loadEmojiData().then((list) => alive && setData(list));
+    const idle = window.requestIdleCallback?.(start) ?? window.setTimeout(start, 500);
+    return () => {
+      alive = false;
+      if (window.cancelIdleCallback) window.cancelIdleCallback(idle);
+      else clearTimeout(idle);
+    };
+  }, []);
+
+  const options = useMemo(
+    () => (data === null || query === null ? [] : searchEmoji(data, query, 10).map((e) => new EmojiOption(e))),
+    [data, query],
+  );
+  useReportMenuOpen('emoji', open && options.length > 0);
+
+  const onSelectOption = useCallback(
+    (option: EmojiOption, queryNode: TextNode | null, closeMenu: () => void) => {
+      editor.update(() => {
+        if (queryNode) {
+          const text = $createTextNode(option.emoji);
+          queryNode.replace(text);
+          text.select();
+        }
+        closeMenu();
+      });
+    },
+    [editor],
+  );
+
+  return (
+    <LexicalTypeaheadMenuPlugin<EmojiOption>
+      onQueryChange={setQuery}
+      onSelectOption={onSelectOption}
+      triggerFn={(text) => {
+        const m = TRIGGER.exec(text);
+        return m === null ? null : { leadOffset: m.index + m[1].length, matchingString: m[3], replaceableString: m[2] };
+      }}
+      options={options}
+      parent={parent}
+      onOpen={() => setOpen(true)}
+      onClose={() => setOpen(false)}
+      menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
+        <EditorMenuList
+          anchor={anchor.current}
+          label="Emoji"
+          options={options}
+          selectedIndex={selectedIndex}
+          onChoose={selectOptionAndCleanUp}
+          onHighlight={setHighlightedIndex}
+        />
+      )}
+    />
+  );
+}

@@ -1,0 +1,48 @@
+// Text and background colour of the selection, each with its own picker.
+import * as Popover from '@radix-ui/react-popover';
+import type { ReactNode } from 'react';
+import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { Baseline, PaintBucket } from 'lucide-react';
+import { BUTTON_CLASS } from './ToolbarButton';
+import { ColorPicker } from './ColorPicker';
+import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
+import { setSelectionStyle, type StyleProperty } from '../commands/textStyle';
+
+function ColorControl({ label, property, color, icon, disabled }: { label: string; property: StyleProperty; color: string; icon: ReactNode; disabled: boolean }) {
+  const [editor] = useLexicalComposerContext();
+  return (
+    <Popover.Root>
+      <Popover.Trigger asChild disabled={disabled}>
+        <button type="button" tabIndex={-1} className={BUTTON_CLASS} aria-label={label} title={label}>
+          {icon}
+          <span className="h-1 w-3 rounded-sm" style={{ background: color }} />
+        </button>
+      </Popover.Trigger>
+      <Popover.Portal>
+        <Popover.Content
+          {...{ [EDITOR_POPUP_ATTRIBUTE]: '' }}
+          sideOffset={4}
+          align="start"
+          className="z-[60] rounded-md border border-gray-200 bg-white text-gray-800 shadow-lg dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
+          style={{ pointerEvents: 'auto' }}
+          onOpenAutoFocus={(e) => e.preventDefault()}
+          onCloseAutoFocus={(e) => {
+            e.preventDefault();
+            editor.focus();
+          }}
+        >
+          <ColorPicker color={color} onChange={(hex) => setSelectionStyle(editor, property, hex)} />
+        </Popover.Content>
+      </Popover.Portal>
+    </Popover.Root>
+  );
+}
+
+export function ColorControls({ fontColor, bgColor, disabled }: { fontColor: string; bgColor: string; disabled: boolean }) {
+  return (
+    <>
+      <ColorControl label="Formatting text color" property="color" color={fontColor} icon={<Baseline size={16} />} disabled={disabled} />
+      <ColorControl label="Formatting background color" property="background-color" color={bgColor} icon={<PaintBucket size={16} />} disabled={disabled} />
+    </>
+  );
+}
