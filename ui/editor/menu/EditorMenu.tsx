@@ -41,6 +41,11 @@ export function EditorMenuList<T extends EditorMenuOption>({
     if (selectedIndex === null) return;
     list.current?.children[selectedIndex]?.scrollIntoView({ block: 'nearest' });
   }, [selectedIndex]);
+  useEffect(() => {
+    // A modal dialog around the editor may have marked the menu's anchor as
+    // hidden from assistive technology; the menu is part of the dialog's content.
+    if (anchor?.getAttribute('aria-hidden') === 'true') anchor.removeAttribute('aria-hidden');
+  });
   if (anchor === null || options.length === 0) return null;
   return createPortal(
     <div

@@ -4,13 +4,13 @@ import { TabIndentationPlugin } from '@lexical/react/LexicalTabIndentationPlugin
 import { AutoLinkPlugin } from '@lexical/react/LexicalAutoLinkPlugin';
 import { LinkPlugin } from '@lexical/react/LexicalLinkPlugin';
 import { ShortcutsPlugin } from './ShortcutsPlugin';
-import { CodeHighlightPlugin } from './CodeHighlightPlugin';
 import { MarkdownShortcutsPlugin } from './MarkdownShortcutsPlugin';
 import { EmoticonPlugin } from './EmoticonPlugin';
 import { KeywordsPlugin } from './KeywordsPlugin';
 import { EmojiPickerPlugin } from './EmojiPickerPlugin';
 import { LinkClickPlugin } from './LinkClickPlugin';
 import { SlashMenuPlugin } from '../slash/SlashMenuPlugin';
+import { FloatingChrome } from '../floating/FloatingChrome';
 import { AUTO_LINK_MATCHERS } from '../transforms/autoLinkMatchers';
 import { isPastedLinkAddress } from '../commands/link';
 import { sanitizeUrl } from '../links/safeUrl';
@@ -26,7 +26,6 @@ export function EditingCommandPlugins() {
     <>
       <ShortcutsPlugin />
       <TabIndentationPlugin maxIndent={MAX_INDENT + 1} />
-      <CodeHighlightPlugin />
       <LinkPlugin validateUrl={linksOnPaste} attributes={{ rel: 'noreferrer' }} />
       <AutoLinkPlugin matchers={AUTO_LINK_MATCHERS} />
       <LinkClickPlugin />
@@ -35,6 +34,7 @@ export function EditingCommandPlugins() {
       <KeywordsPlugin />
       <SlashMenuPlugin />
       <EmojiPickerPlugin />
+      <FloatingChrome />
     </>
   );
 }

@@ -1,0 +1,192 @@
+// Editing commands on a real editor against the real host: slash menu,
+// markdown and emoticon shortcuts, keyboard shortcuts, task lists, the
+// wide-window chrome and the dialog's Escape rule while a menu is open.
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
+import { startHost, type RunningHost } from './support/host';
+import { launchBrowser } from './support/browser';
+import { setTransport } from '../ui/common/host';
+import { getItem, initDatabase, updateItem } from '../store';
+
+let host: RunningHost;
+let browser: Browser;
+let wide: BrowserContext;
+let narrow: BrowserContext;
+const consoleErrors: string[] = [];
+
+const LEAF = 'item-1';
+const EMPTY = JSON.stringify({
+  root: {
+    children: [{ children: [], direction: null, format: '', indent: 0, type: 'paragraph', version: 1, textFormat: 0, textStyle: '' }],
+    direction: null, format: '', indent: 0, type: 'root', version: 1,
+  },
+});
+
+// Autosave runs on a timer after typing stops.
+const SAVED = { timeout: 10_000 };
+
+type StoredNode = { type: string; children?: StoredNode[]; [key: string]: unknown };
+
+async function storedBlocks(): Promise<StoredNode[]> {
+  return JSON.parse((await getItem(LEAF))!.notes).root.children;
+}
+
+async function openEditor(context: BrowserContext): Promise<{ page: Page; editor: Locator }> {
+  const page = await context.newPage();
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') consoleErrors.push(msg.text());
+  });
+  await page.goto(`${host.origin}/editor?id=${LEAF}&token=${host.token}`);
+  const editor = page.getByTestId('note-editor');
+  await editor.waitFor();
+  await editor.click();
+  return { page, editor };
+}
+
+beforeAll(async () => {
+  host = await startHost();
+  browser = await launchBrowser();
+  wide = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  narrow = await browser.newContext({ viewport: { width: 900, height: 800 } });
+  // The main window seeds the first-run leafs.
+  const main = await wide.newPage();
+  await main.goto(host.url);
+  await main.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Welcome to Vantrel' }).first().waitFor();
+  await main.close();
+  setTransport(host.transport('main'), 'custom', 'main');
+  await initDatabase(null);
+});
+
+beforeEach(async () => {
+  const leaf = (await getItem(LEAF))!;
+  await updateItem({ ...leaf, notes: EMPTY, updatedAt: new Date() });
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await host?.stop();
+  expect(consoleErrors).toEqual([]);
+});
+
+describe('editing commands', () => {
+  it('"/3x4" offers the 3x4 table first and inserts 3 rows of 4 cells', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('/3x4');
+    const menu = page.getByRole('listbox', { name: 'Commands' });
+    await expect.poll(() => menu.getByRole('option').first().textContent()).toBe('3x4 Table');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => editor.locator('table tr').count()).toBe(3);
+    expect(await editor.locator('table tr').first().locator('th, td').count()).toBe(4);
+    expect(await editor.textContent()).not.toContain('/3x4');
+    await expect
+      .poll(async () => (await storedBlocks()).find((b) => b.type === 'table')?.children?.map((r) => r.children!.length), SAVED)
+      .toEqual([4, 4, 4]);
+    // In an editor window there is no "New Note", and "/7" starts with the ten 7-row tables.
+    await page.keyboard.type('/new');
+    await expect.poll(() => menu.getByRole('option').allTextContents()).not.toContain('New Note');
+    await page.keyboard.press('Escape');
+    await page.close();
+  });
+
+  it('"/7" lists 7x1 to 7x10 Table before any command', async () => {
+    const { page } = await openEditor(wide);
+    await page.keyboard.type('/7');
+    const options = page.getByRole('listbox', { name: 'Commands' }).getByRole('option');
+    await expect.poll(async () => (await options.allTextContents()).slice(0, 10)).toEqual(
+      Array.from({ length: 10 }, (_, i) => `7x${i + 1} Table`),
+    );
+    await page.close();
+  });
+
+  it('"## " makes a heading 2 and ":)" an emoji that one Backspace deletes', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('## Title');
+    await expect.poll(() => editor.locator('h2').textContent()).toBe('Title');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('Hi :)');
+    const emoji = editor.locator('span.emoji.happysmile');
+    await expect.poll(() => emoji.textContent()).toBe('🙂');
+    await expect
+      .poll(async () => (await storedBlocks())[1]?.children?.find((c) => c.type === 'emoji'), SAVED)
+      .toMatchObject({ text: '🙂', className: 'emoji happysmile', mode: 'token' });
+    await page.keyboard.press('Backspace');
+    await expect.poll(() => emoji.count()).toBe(0);
+    expect(await editor.locator('p').last().textContent()).toBe('Hi ');
+    await page.close();
+  });
+
+  it('Ctrl+B makes the selection bold and Ctrl+Shift+8 a bulleted list, again back', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('strong words');
+    await page.keyboard.press('Shift+Home');
+    await page.keyboard.press('Control+b');
+    await expect.poll(() => editor.locator('strong, b').first().textContent()).toBe('strong words');
+    await expect(page.getByRole('button', { name: 'Bold (Ctrl+B)' }).getAttribute('aria-pressed')).resolves.toBe('true');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Control+Shift+8');
+    await expect.poll(() => editor.locator('ul > li').count()).toBe(1);
+    await expect
+      .poll(async () => (await storedBlocks())[0], SAVED)
+      .toMatchObject({ type: 'list', listType: 'bullet', tag: 'ul', children: [{ type: 'listitem', children: [{ text: 'strong words', format: 1 }] }] });
+    await page.keyboard.press('Control+Shift+8');
+    await expect.poll(() => editor.locator('ul').count()).toBe(0);
+    await page.close();
+  });
+
+  it('"/task" makes a task list whose ticked item is struck through', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('Buy milk');
+    await page.keyboard.press('Home');
+    await page.keyboard.type('/task');
+    await expect.poll(() => page.getByRole('option').first().textContent()).toBe('Task List');
+    await page.keyboard.press('Enter');
+    const item = editor.locator('ul.ve-task-list > li');
+    await expect.poll(() => item.textContent()).toBe('Buy milk');
+    // The box is drawn before the text, at the item's left edge.
+    const box = (await item.boundingBox())!;
+    await page.mouse.click(box.x + 6, box.y + box.height / 2);
+    await expect.poll(() => item.evaluate((li) => getComputedStyle(li).textDecorationLine)).toContain('line-through');
+    await expect
+      .poll(async () => (await storedBlocks())[0], SAVED)
+      .toMatchObject({ type: 'task-list', listType: 'check', children: [{ type: 'listitem', checked: true }] });
+    await page.close();
+  });
+
+  it('a wide window shows the block handle and the format bar; a 900-pixel one neither', async () => {
+    for (const [context, shown] of [[wide, 1], [narrow, 0]] as const) {
+      const { page, editor } = await openEditor(context);
+      await page.keyboard.type('Some words to select');
+      await page.keyboard.press('Shift+Home');
+      await editor.locator('p').first().hover();
+      await page.waitForTimeout(300);
+      expect(await page.locator('[role="toolbar"][aria-label="Text format"]').count()).toBe(shown);
+      expect(await page.getByRole('button', { name: 'Click to add below' }).count()).toBe(shown);
+      await page.close();
+    }
+  });
+});
+
+describe('note editor dialog', () => {
+  it('Escape closes the slash menu first and only then the dialog', async () => {
+    const page = await wide.newPage();
+    await page.goto(host.url);
+    const row = page.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Welcome to Vantrel' }).first();
+    await row.waitFor();
+    await row.dblclick();
+    const dialog = page.getByRole('dialog', { name: 'Edit Note' });
+    const editor = dialog.getByTestId('note-editor');
+    await editor.waitFor();
+    await editor.click();
+    await page.keyboard.type(' /');
+    const menu = page.getByRole('listbox', { name: 'Commands' });
+    await menu.waitFor();
+    expect(await menu.getByRole('option').allTextContents()).toContain('New Note');
+    await page.keyboard.press('Escape');
+    await menu.waitFor({ state: 'detached' });
+    await page.waitForTimeout(200);
+    expect(await dialog.count()).toBe(1);
+    await page.keyboard.press('Escape');
+    await dialog.waitFor({ state: 'detached' });
+    await page.close();
+  });
+});
