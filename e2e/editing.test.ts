@@ -6,7 +6,7 @@ import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '../ui/common/host';
-import { getItem, initDatabase, updateItem } from '../store';
+import { createItem, getDatabase, getItem, initDatabase } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -14,7 +14,10 @@ let wide: BrowserContext;
 let narrow: BrowserContext;
 const consoleErrors: string[] = [];
 
-const LEAF = 'item-1';
+// Each test edits a fresh leaf of its own: a closing window may still write its leaf.
+let LEAF = 'item-1';
+let fresh = 0;
+let BRANCH = '';
 const EMPTY = JSON.stringify({
   root: {
     children: [{ children: [], direction: null, format: '', indent: 0, type: 'paragraph', version: 1, textFormat: 0, textStyle: '' }],
@@ -22,10 +25,14 @@ const EMPTY = JSON.stringify({
   },
 });
 
-// Autosave runs on a timer after typing stops.
 const SAVED = { timeout: 10_000 };
 
 type StoredNode = { type: string; children?: StoredNode[]; [key: string]: unknown };
+
+/** The window saves what was typed when it loses the focus. */
+async function saveNow(page: Page): Promise<void> {
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+}
 
 async function storedBlocks(): Promise<StoredNode[]> {
   return JSON.parse((await getItem(LEAF))!.notes).root.children;
@@ -55,11 +62,14 @@ beforeAll(async () => {
   await main.close();
   setTransport(host.transport('main'), 'custom', 'main');
   await initDatabase(null);
+  const rows = await (await getDatabase()).select<{ client_id: string }>('SELECT client_id FROM items WHERE id = ?', ['item-1']);
+  BRANCH = rows[0].client_id;
 });
 
 beforeEach(async () => {
-  const leaf = (await getItem(LEAF))!;
-  await updateItem({ ...leaf, notes: EMPTY, updatedAt: new Date() });
+  const model = (await getItem('item-1'))!;
+  LEAF = `editing-${++fresh}`;
+  await createItem(BRANCH, { ...model, id: LEAF, title: `Editing ${fresh}`, notes: EMPTY, tags: [], comments: [], createdAt: new Date(), updatedAt: new Date() });
 });
 
 afterAll(async () => {
@@ -78,6 +88,7 @@ describe('editing commands', () => {
     await expect.poll(() => editor.locator('table tr').count()).toBe(3);
     expect(await editor.locator('table tr').first().locator('th, td').count()).toBe(4);
     expect(await editor.textContent()).not.toContain('/3x4');
+    await saveNow(page);
     await expect
       .poll(async () => (await storedBlocks()).find((b) => b.type === 'table')?.children?.map((r) => r.children!.length), SAVED)
       .toEqual([4, 4, 4]);
@@ -106,6 +117,7 @@ describe('editing commands', () => {
     await page.keyboard.type('Hi :)');
     const emoji = editor.locator('span.emoji.happysmile');
     await expect.poll(() => emoji.textContent()).toBe('🙂');
+    await saveNow(page);
     await expect
       .poll(async () => (await storedBlocks())[1]?.children?.find((c) => c.type === 'emoji'), SAVED)
       .toMatchObject({ text: '🙂', className: 'emoji happysmile', mode: 'token' });
@@ -125,6 +137,7 @@ describe('editing commands', () => {
     await page.keyboard.press('End');
     await page.keyboard.press('Control+Shift+8');
     await expect.poll(() => editor.locator('ul > li').count()).toBe(1);
+    await saveNow(page);
     await expect
       .poll(async () => (await storedBlocks())[0], SAVED)
       .toMatchObject({ type: 'list', listType: 'bullet', tag: 'ul', children: [{ type: 'listitem', children: [{ text: 'strong words', format: 1 }] }] });
@@ -146,6 +159,7 @@ describe('editing commands', () => {
     const box = (await item.boundingBox())!;
     await page.mouse.click(box.x + 6, box.y + box.height / 2);
     await expect.poll(() => item.evaluate((li) => getComputedStyle(li).textDecorationLine)).toContain('line-through');
+    await saveNow(page);
     await expect
       .poll(async () => (await storedBlocks())[0], SAVED)
       .toMatchObject({ type: 'task-list', listType: 'check', children: [{ type: 'listitem', checked: true }] });

@@ -26,17 +26,16 @@ export function EmojiPickerPlugin() {
   const [query, setQuery] = useState<string | null>(null);
   const [open, setOpen] = useState(false);
 
-  // Loaded once the editor has settled (also serves the ":name:" shortcut).
+  // The data set is fetched the first time a ":" query starts (it also
+  // serves the ":name:" shortcut), never with the editor itself.
   useEffect(() => {
+    if (query === null || data !== null) return;
     let alive = true;
-    const start = () => void loadEmojiData().then((list) => alive && setData(list));
-    const idle = window.requestIdleCallback?.(start) ?? window.setTimeout(start, 500);
+    void loadEmojiData().then((list) => alive && setData(list));
     return () => {
       alive = false;
-      if (window.cancelIdleCallback) window.cancelIdleCallback(idle);
-      else clearTimeout(idle);
     };
-  }, []);
+  }, [query, data]);
 
   const options = useMemo(
     () => (data === null || query === null ? [] : searchEmoji(data, query, 10).map((e) => new EmojiOption(e))),
