@@ -101,6 +101,14 @@ function $readSelectionState(previous: ToolbarState): ToolbarState {
   return state;
 }
 
+function sameState(a: ToolbarState, b: ToolbarState): boolean {
+  for (const key of Object.keys(a) as (keyof ToolbarState)[]) {
+    if (key === 'formats') continue;
+    if (a[key] !== b[key]) return false;
+  }
+  return (Object.keys(a.formats) as TextFormatType[]).every((f) => a.formats[f] === b.formats[f]);
+}
+
 export function useToolbarState(): ToolbarState {
   const [editor] = useLexicalComposerContext();
   const [state, setState] = useState<ToolbarState>(INITIAL_TOOLBAR_STATE);
@@ -109,7 +117,11 @@ export function useToolbarState(): ToolbarState {
     let latest = INITIAL_TOOLBAR_STATE;
     const refresh = () => {
       latest = editor.read(() => $readSelectionState(latest));
-      setState((prev) => ({ ...latest, canUndo: prev.canUndo, canRedo: prev.canRedo }));
+      // Typing mostly leaves the toolbar as it was: no new render then.
+      setState((prev) => {
+        const next = { ...latest, canUndo: prev.canUndo, canRedo: prev.canRedo };
+        return sameState(prev, next) ? prev : next;
+      });
     };
     return mergeRegister(
       editor.registerCommand(CAN_UNDO_COMMAND, (canUndo) => (setState((s) => ({ ...s, canUndo })), false), COMMAND_PRIORITY_CRITICAL),
