@@ -56,10 +56,15 @@ const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
     ['item_id', 0, null, 1],
     ['text', 1, null, 0],
   ],
+  change_log: [
+    ['kind', 1, null, 1],
+    ['id', 1, null, 2],
+    ['seq', 1, null, 0],
+  ],
 };
 
 describe('schema', () => {
-  it('creates the seven tables, seven indexes and one trigger once, and a reopen changes nothing', async () => {
+  it('creates the eight tables, eight indexes and the triggers once, and a reopen changes nothing', async () => {
     const store = await real.freshStore();
     vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
@@ -77,6 +82,7 @@ describe('schema', () => {
     );
     expect(before.filter((r) => r.type === 'index').map((r) => [r.name, r.tbl_name])).toEqual(
       [
+        ['idx_change_log_seq', 'change_log'],
         ['idx_comments_item_id', 'comments'],
         ['idx_item_tags_item_id', 'item_tags'],
         ['idx_item_tags_tag_id', 'item_tags'],
@@ -89,7 +95,8 @@ describe('schema', () => {
     for (const [table, columns] of Object.entries(COLUMNS)) {
       const info = await db.select<ColumnInfo & { type: string }>(`PRAGMA table_info(${table})`);
       expect(info.map((c) => [c.name, c.notnull, c.dflt_value, c.pk]), table).toEqual(columns);
-      expect(new Set(info.map((c) => c.type))).toEqual(new Set(['TEXT']));
+      // The change counter is the one number the schema stores.
+      expect(new Set(info.map((c) => c.type))).toEqual(new Set(table === 'change_log' ? ['TEXT', 'INTEGER'] : ['TEXT']));
     }
     const cascades = await db.select<{ table: string; from: string; on_delete: string }>(
       "SELECT m.name AS child, f.\"table\", f.\"from\", f.on_delete FROM sqlite_master m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.name, f.\"from\"",
@@ -102,6 +109,20 @@ describe('schema', () => {
       { child: 'note_texts', table: 'items', from: 'item_id', on_delete: 'CASCADE' },
     ]);
     expect(before.filter((r) => r.type === 'trigger').map((r) => [r.name, r.tbl_name])).toEqual([
+      ['log_clients_delete', 'clients'],
+      ['log_clients_insert', 'clients'],
+      ['log_clients_update', 'clients'],
+      ['log_comments_delete', 'comments'],
+      ['log_comments_insert', 'comments'],
+      ['log_comments_update', 'comments'],
+      ['log_item_tags_delete', 'item_tags'],
+      ['log_item_tags_insert', 'item_tags'],
+      ['log_items_delete', 'items'],
+      ['log_items_insert', 'items'],
+      ['log_items_update', 'items'],
+      ['log_tags_delete', 'tags'],
+      ['log_tags_insert', 'tags'],
+      ['log_tags_update', 'tags'],
       ['note_texts_stale', 'items'],
     ]);
 

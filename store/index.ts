@@ -4,3 +4,4 @@ export * from './dates';
 export * from './schema';
 export * from './connection';
 export * from './repository';
+export * from './changes';

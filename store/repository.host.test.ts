@@ -274,7 +274,7 @@ describe('whole database', () => {
     expect(await store.getAllClients()).toEqual([{ id: 'client-1', name: 'Acme', leafs: [] }]);
   });
 
-  it('clearAllData empties every table and keeps the schema', async () => {
+  it('clearAllData empties every table but the change log, and keeps the schema', async () => {
     await seedBranch();
     await store.createTag({ id: 'tag-1', name: 't' });
     await store.createItem('client-1', leaf({ tags: [{ id: 'tag-1', name: 't' }], comments: [{ id: 'comment-1', text: '', timestamp: at('2024-01-01T00:00:00.000Z') }] }));
@@ -282,7 +282,17 @@ describe('whole database', () => {
     await store.clearAllData();
     expect(await store.getAllTags()).toEqual([]);
     expect(await store.getTemplates()).toEqual([]);
-    for (const table of store.TABLE_NAMES) expect(await count(table), table).toBe(0);
+    for (const table of store.TABLE_NAMES.filter((t) => t !== 'change_log')) expect(await count(table), table).toBe(0);
+    // The log keeps the deletions, so other windows see them go.
+    const db = await store.getDatabase();
+    const logged = await db.select<{ kind: string; id: string }>('SELECT kind, id FROM change_log ORDER BY kind, id');
+    expect(logged).toEqual(
+      expect.arrayContaining([
+        { kind: 'branch', id: 'client-1' },
+        { kind: 'leaf', id: 'item-1' },
+        { kind: 'tag', id: 'tag-1' },
+      ]),
+    );
     await seedBranch(); // the tables are still there
   });
 });

@@ -13,6 +13,7 @@ import {
   updateItemWithNotes,
 } from '@store/repository';
 import { initDatabase } from '@store/connection';
+import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
 import { invoke } from '@common/host';
 import { defaultLeafTypes } from '@main/state/defaults';
 import { orderByConfig } from '@main/state/branchOrder';
@@ -36,6 +37,8 @@ export class EditorWindowModel {
   private data: EditorWindowData = { loading: true, leafTypes: defaultLeafTypes(), allLeafs: [], allTags: [] };
   private listeners = new Set<() => void>();
   private branchOrder: string[] = [];
+  // Every branch as last read, in database order, and the change mark of that read.
+  private held: { mark: ChangeMark; branches: Branch[] } | null = null;
   readonly session: EditSession;
 
   constructor(readonly leafId: string | null) {
@@ -74,8 +77,10 @@ export class EditorWindowModel {
       this.branchOrder = config.branch_order ?? [];
       this.set({ leafTypes });
       await initDatabase(config.storage_location || null);
+      const mark = await currentMark();
       const [leaf, branches, tags] = await Promise.all([getItem(this.leafId), getAllClients(), getAllTags()]);
       if (leaf) {
+        this.held = { mark, branches };
         this.session.load(leaf);
         this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags: tags });
       }
@@ -86,20 +91,35 @@ export class EditorWindowModel {
     }
   }
 
-  /** The window got the focus again: catch up with writes of other windows. */
+  /**
+   * The window got the focus again: catch up with writes of other windows.
+   * Nothing written since the last read costs one statement; otherwise the
+   * leaf is read again only when a write touched it, and the other leafs and
+   * the tags only as far as writes touched them.
+   */
   async reloadOnFocus(): Promise<void> {
     if (this.data.loading || !this.session.getState().leaf || !this.leafId) return;
     const id = this.leafId;
     try {
-      let found = false;
-      await this.session.reload(async () => {
-        const leaf = await getItem(id);
-        found = !!leaf;
-        return leaf;
-      });
+      const mark = await currentMark();
+      const held = this.held;
+      if (held && sameMark(held.mark, mark)) return;
+      const changes = held ? await readChangesSince(held.mark) : null;
+      let found = true;
+      if (!changes || changes.leafs.has(id)) {
+        await this.session.reload(async () => {
+          const leaf = await getItem(id);
+          found = !!leaf;
+          return leaf;
+        });
+      }
       if (!found) return;
-      const [branches, tags] = await Promise.all([getAllClients(), getAllTags()]);
-      this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags: tags });
+      let branches: Branch[];
+      if (held && changes) branches = applyChanges(held.branches, changes);
+      else branches = await getAllClients();
+      this.held = { mark: changes ? changes.mark : mark, branches };
+      const allTags = !changes || changes.tags ? await getAllTags() : this.data.allTags;
+      this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags });
     } catch (error) {
       console.error('Failed to reload item on focus:', error);
     }

@@ -1,27 +1,58 @@
 // Catching up with writes of other windows (editor windows) and of Settings.
+// The window keeps what it last read in database order and the change mark
+// of that read: a focus with nothing written since costs one statement, and
+// after writes only the leafs and branches they touched are read again.
+import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
+import type { Branch } from '@store/records';
 import { getAllClients, getAllTags } from '@store/repository';
 import { mergeKeepingOrder } from './branchOrder';
 import { refreshSelections } from './selection';
 import { getWorkspace, setWorkspace } from './workspace';
 
+let held: { mark: ChangeMark; branches: Branch[] } | null = null;
+
+/** A full read with the mark taken before it, so nothing written during it is missed later. */
+export async function readAllBranches(): Promise<Branch[]> {
+  const mark = await currentMark();
+  const branches = await getAllClients();
+  held = { mark, branches };
+  return branches;
+}
+
+/** What a full read would return now, or null when nothing was written since the last read. */
+async function readChangedBranches(): Promise<Branch[] | null> {
+  if (held) {
+    const mark = await currentMark();
+    if (sameMark(held.mark, mark)) return null;
+    const changes = await readChangesSince(held.mark);
+    if (changes) {
+      held = { mark: changes.mark, branches: applyChanges(held.branches, changes) };
+      return held.branches;
+    }
+  }
+  return readAllBranches();
+}
+
 /** On window focus: branches and leafs only, sidebar order kept. */
 export async function reloadOnFocus(): Promise<void> {
   try {
-    const fresh = await getAllClients();
-    setWorkspace((s) => {
-      const branches = mergeKeepingOrder(s.branches, fresh);
-      return { branches, ...refreshSelections(s, branches, true) };
-    });
+    const fresh = await readChangedBranches();
+    if (fresh) {
+      setWorkspace((s) => {
+        const branches = mergeKeepingOrder(s.branches, fresh);
+        return { branches, ...refreshSelections(s, branches, true) };
+      });
+    }
     console.log('✅ Data reloaded on window focus (order preserved)');
   } catch (error) {
     console.error('❌ Error reloading data on focus:', error);
   }
 }
 
-/** After Settings moved the database or deleted a leaf type: branches, leafs and tags. */
+/** After Settings moved the database or deleted a leaf type: branches, leafs and tags, all read again. */
 export async function handleReloadData(): Promise<void> {
   try {
-    const fresh = await getAllClients();
+    const fresh = await readAllBranches();
     const allTags = await getAllTags();
     setWorkspace((s) => {
       const branches = mergeKeepingOrder(s.branches, fresh);

@@ -5,7 +5,6 @@ import {
   createClient,
   createItem,
   createTag,
-  getAllClients,
   getAllTags,
   getTemplates,
   loadConfig,
@@ -17,6 +16,7 @@ import { configFromState } from './configRecord';
 import { markConfigQueueReady, queueConfigSave } from './configSaver';
 import { defaultLeafTypes, firstRunConfig, isFirstRun, NONE_TYPE_ID } from './defaults';
 import { SAMPLE_TAGS, sampleBranches } from './sampleData';
+import { readAllBranches } from './reload';
 import { setStorageLocation } from './preferences';
 import { getWorkspace, setWorkspace, type WorkspaceState } from './workspace';
 
@@ -64,7 +64,7 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
   }
 
   await initDatabase(storageLocation);
-  const branches = await getAllClients();
+  const branches = await readAllBranches();
   const tags = await getAllTags();
   const templates = await getTemplates();
   setWorkspace({ templates });
@@ -102,7 +102,7 @@ async function createSampleData(startedAt: Date): Promise<Partial<WorkspaceState
       console.error(`❌ Failed to create client ${branch.name}:`, error);
     }
   }
-  const branches = await getAllClients();
+  const branches = await readAllBranches();
   const allTags = await getAllTags();
   if (branches.length === 0) return { branches, allTags };
   // Start-up has not ended, so this record waits for the next write.
