@@ -18,9 +18,18 @@ using json = nlohmann::ordered_json;
 
 enum class Transport { Native, Browser, InProcess };
 
+// Pushes an event to the calling page. Call it on the event loop thread.
+using EmitEvent = std::function<void(const std::string& event, const json& payload)>;
+
 struct CallContext {
+  CallContext() = default;
+  CallContext(std::string label, Transport transport = Transport::InProcess, EmitEvent emit = {})
+      : label(std::move(label)), transport(transport), emit(std::move(emit)) {}
+
   std::string label;  // label of the calling window ("main", "editor-item_42")
   Transport transport = Transport::InProcess;
+  // Empty when the transport has no way back to the page.
+  EmitEvent emit;
 };
 
 // Outcome of one call: a JSON value or one error text.

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 HostCommands::HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique_ptr<platform::ValueStore> store)
-    : store_(std::move(store)) {
+    : store_(std::move(store)), updater_(updater::build_updater_settings(kAppVersion)) {
   // The program's own commands, open to every window.
   register_config_commands(router_, *store_);    // load_config, save_config, save/load_window_size
   register_storage_commands(router_, *store_);   // get_database_path, get_storage_path, move_database, open_in_explorer
@@ -25,6 +25,7 @@ HostCommands::HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique
   // Platform services, open to the app's own windows only.
   register_sql_service(router_, sql_);
   register_system_services(router_);
+  updater_.register_commands(router_);           // updater.check, updater.downloadAndInstall
 }
 
 }  // namespace vantrel

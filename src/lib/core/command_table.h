@@ -6,6 +6,7 @@
 
 #include "lib/core/command_router.h"
 #include "lib/core/sql_service.h"
+#include "lib/core/updater/updater_service.h"
 #include "lib/core/window_manager.h"
 #include "platform/value_store.h"
 
@@ -24,6 +25,7 @@ class HostCommands {
   std::unique_ptr<platform::ValueStore> store_;
   SqlService sql_;
   CommandRouter router_;
+  updater::UpdaterService updater_;
 };
 
 }  // namespace vantrel

@@ -22,6 +22,7 @@ namespace {
 std::mutex restart_mutex;
 std::vector<std::string> restart_argv;
 std::vector<std::pair<std::string, std::string>> restart_env;
+std::string restart_program = "/proc/self/exe";
 
 std::string lower_scheme(const std::string& address) {
   auto colon = address.find(':');
@@ -37,21 +38,7 @@ std::string lower_scheme(const std::string& address) {
 }
 
 gboolean restart_now(gpointer) {
-  std::vector<std::string> args;
-  {
-    std::lock_guard<std::mutex> lock(restart_mutex);
-    args = restart_argv;
-    for (const auto& [name, value] : restart_env) ::setenv(name.c_str(), value.c_str(), 1);
-  }
-  if (args.empty()) args.push_back("vantrel");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  // The new image must not inherit our sockets and database handles.
-  ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-  ::execv("/proc/self/exe", argv.data());
-  log_line(std::string("Failed to restart: ") + std::strerror(errno));
+  log_line("Failed to restart: " + exec_restart());
   return G_SOURCE_REMOVE;
 }
 
@@ -70,6 +57,31 @@ std::vector<std::string> restart_arguments() {
 void set_restart_environment(std::string name, std::string value) {
   std::lock_guard<std::mutex> lock(restart_mutex);
   restart_env.emplace_back(std::move(name), std::move(value));
+}
+
+void set_restart_program(std::string path) {
+  std::lock_guard<std::mutex> lock(restart_mutex);
+  restart_program = std::move(path);
+}
+
+std::string exec_restart() {
+  std::vector<std::string> args;
+  std::string program;
+  {
+    std::lock_guard<std::mutex> lock(restart_mutex);
+    args = restart_argv;
+    program = restart_program;
+    for (const auto& [name, value] : restart_env) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  if (args.empty()) args.push_back("vantrel");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  // The new image must not inherit our sockets and database handles.
+  ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+  ::execv(program.c_str(), argv.data());
+  return std::strerror(errno);
 }
 
 bool is_openable_address(const std::string& address) {

@@ -17,8 +17,8 @@ AppWindow::AppWindow(GtkApplication* app, WebKitWebContext* context, const Comma
   view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                                          "user-content-manager", content, nullptr)));
   g_object_unref(content);
-  bridge_->attach(view_);
-  events_ = std::make_unique<PageEvents>(view_);
+  events_ = std::make_shared<PageEvents>(view_);
+  bridge_->attach(view_, events_);
   guard_navigation(view_);
 
   window_ = GTK_WINDOW(gtk_application_window_new(app));

@@ -73,7 +73,7 @@ class AppWindow {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<PageBridge> bridge_;
-  std::unique_ptr<PageEvents> events_;
+  std::shared_ptr<PageEvents> events_;
   std::unique_ptr<CloseGuard> close_guard_;
   std::function<void(AppWindow&)> on_destroyed_;
   Press press_;

@@ -83,7 +83,11 @@ void PageBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     pending->send({{"error", call.error}});
     return;
   }
-  router_.dispatch(call.cmd, call.args, CallContext{label_, Transport::Native},
+  CallContext ctx{label_, Transport::Native};
+  ctx.emit = [events = events_](const std::string& event, const json& payload) {
+    if (auto page = events.lock()) page->emit(event, payload);
+  };
+  router_.dispatch(call.cmd, call.args, ctx,
                    [pending](CallResult result) { pending->send_text(answer_text(result)); });
 }
 

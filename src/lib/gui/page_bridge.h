@@ -2,11 +2,13 @@
 // {cmd, args} and are answered with {ok: value} or {error: text}.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <webkit/webkit.h>
 
 #include "lib/core/command_router.h"
+#include "lib/gui/page_events.h"
 
 namespace vantrel::gui {
 
@@ -20,8 +22,13 @@ class PageBridge {
   PageBridge(const PageBridge&) = delete;
   PageBridge& operator=(const PageBridge&) = delete;
 
-  // The view whose top-level document must be ours for a call to go through.
-  void attach(WebKitWebView* view) { view_ = view; }
+  // The view whose top-level document must be ours for a call to go through,
+  // and where commands send events for their caller (progress of a
+  // download); events after the window is gone are dropped.
+  void attach(WebKitWebView* view, std::weak_ptr<PageEvents> events) {
+    view_ = view;
+    events_ = std::move(events);
+  }
 
  private:
   static gboolean on_message(WebKitUserContentManager* content, JSCValue* message,
@@ -30,6 +37,7 @@ class PageBridge {
 
   WebKitUserContentManager* content_;
   WebKitWebView* view_ = nullptr;
+  std::weak_ptr<PageEvents> events_;
   std::string label_;
   const CommandRouter& router_;
   gulong handler_id_ = 0;
