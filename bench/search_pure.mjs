@@ -57,7 +57,7 @@ try {
     byId.get(r.client_id)?.leafs.push({
       id: r.id,
       title: r.title,
-      notes: r.notes,
+      body: r.notes,
       createdAt: new Date(r.created_at),
       updatedAt: new Date(r.updated_at),
       status: r.status,
@@ -76,7 +76,7 @@ try {
     configFile: false,
     logLevel: 'warn',
     root,
-    resolve: { alias: { '@store': path.join(root, 'store'), '@common': path.join(root, 'ui/common') } },
+    resolve: { alias: { '@store': path.join(root, 'store'), '@common': path.join(root, 'ui/common'), '@editor': path.join(root, 'ui/editor'), '@main': path.join(root, 'ui/main') } },
     build: {
       outDir,
       emptyOutDir: true,
@@ -85,6 +85,16 @@ try {
     },
   });
   const search = await import(pathToFileURL(path.join(outDir, 'search.js')).href);
+  // The window holds no bodies: the search matches the stored plain-text
+  // extracts, given here as the database would hold them.
+  const texts = [];
+  for (const b of branches) {
+    for (const leaf of b.leafs) {
+      texts.push([leaf.id, { updatedAt: leaf.updatedAt.toISOString(), text: search.extractPlainText(leaf.body) }]);
+      delete leaf.body;
+    }
+  }
+  search.setNoteTexts(texts);
   const leafTypes = [
     { id: 'type-none', name: 'None', color: '#E0E0E0' },
     { id: 'type-1', name: 'Task', color: '#B5EAD7' },
