@@ -19,6 +19,7 @@ const defaultDb = path.join(home, 'Documents', 'Vantrels', 'vantrel.db');
 let host: RunningHost;
 let browser: Browser;
 let page: Page;
+let editorWindow: Page;
 let pickedFolder: string | null = null;
 /** Host commands made to fail, as a full disk or a broken settings store would. */
 const failing = new Map<string, string>();
@@ -36,7 +37,7 @@ async function sql<T = Record<string, unknown>>(query: string, values: unknown[]
 }
 
 async function openPage(): Promise<void> {
-  page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
   page.on('console', (msg) => {
     if (msg.type() === 'error') consoleErrors.push(msg.text());
   });
@@ -181,6 +182,11 @@ describe('storage folder', () => {
     await expect.poll(() => field.inputValue()).toBe(path.dirname(defaultDb));
     expect(existsSync(defaultDb)).toBe(true);
 
+    // An editor window has the database open when the move starts.
+    editorWindow = await page.context().newPage();
+    await editorWindow.goto(`${host.origin}/editor?id=item-2&token=${host.token}`);
+    await expect.poll(() => editorWindow.getByTestId('note-editor').textContent()).toContain('Thank you for using Vantrel');
+
     pickedFolder = newFolder;
     await page.getByRole('button', { name: 'Change' }).click();
     const status = page.getByTestId('storage-status');
@@ -193,6 +199,29 @@ describe('storage folder', () => {
     expect(await call('get_storage_path')).toBe(newFolder);
     // The data came along.
     expect((await sql<{ n: number }>("SELECT COUNT(*) AS n FROM items WHERE id = 'item-e2e-task'"))[0].n).toBe(1);
+  });
+
+  it('an editor window open during the move saves into the moved database', async () => {
+    const editor = editorWindow.getByTestId('note-editor');
+    await editor.click();
+    await editorWindow.keyboard.press('Control+End');
+    await editorWindow.keyboard.type(' Typed after the move');
+    await editorWindow.getByRole('button', { name: 'Save' }).click();
+    await expect
+      .poll(async () => (await sql<{ notes: string }>("SELECT notes FROM items WHERE id = 'item-2'"))[0].notes, { timeout: 10_000 })
+      .toContain('Typed after the move');
+    expect(existsSync(defaultDb)).toBe(false);
+    await editorWindow.close();
+  });
+
+  it('the host refuses to move a database that a window still has open', async () => {
+    const db = `sqlite:${path.join(newFolder, 'vantrel.db')}`;
+    await call('sql.load', { db });
+    await expect(call('move_database', { oldLocation: newFolder, newLocation: path.join(home, 'Other') })).rejects.toMatch(
+      /^Failed to copy database file: the database is still open/,
+    );
+    expect(existsSync(path.join(newFolder, 'vantrel.db'))).toBe(true);
+    expect(existsSync(path.join(home, 'Other', 'vantrel.db'))).toBe(false);
   });
 
   it('a move onto the same folder reports the failed move and keeps working', async () => {
@@ -224,7 +253,7 @@ describe('storage folder', () => {
   });
 
   it('after a restart the app opens the moved database', async () => {
-    await page.close();
+    await page.context().close();
     await host.stop();
     host = await startHost({ home });
     await openPage();

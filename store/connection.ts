@@ -2,6 +2,7 @@
 // for itself through the host's SQL service; the service keeps one open
 // database per connection text for the whole process, so windows share it.
 import { invoke } from '../ui/common/host';
+import { loadConfig } from './config';
 import { SCHEMA_STATEMENTS } from './schema';
 
 export interface ExecuteResult {
@@ -36,24 +37,65 @@ function bindable(values: SqlValue[]): (string | number | boolean | null)[] {
   return values.map((v) => (v === undefined ? null : v));
 }
 
-function openHandle(connection: string): Database {
-  return {
-    connection,
+// The service's answer for a connection it has closed: another window moved
+// the database to a new folder and closed every handle for that.
+const isStale = (error: unknown) => typeof error === 'string' && / is not loaded$/.test(error);
+
+/**
+ * Runs an operation on `handle`; when the handle has gone stale, opens the
+ * database again where the configuration now puts it and runs it there once.
+ * A stale handle ran nothing, so running again is safe.
+ */
+async function onFreshIfStale<T>(handle: Database, run: () => Promise<T>, again: (db: Database) => Promise<T>): Promise<T> {
+  try {
+    return await run();
+  } catch (error) {
+    if (!isStale(error)) throw error;
+    if (connection === handle) {
+      connection = null;
+      followConfig = true;
+    }
+    const fresh = await getDatabase();
+    if (fresh === handle) throw error;
+    return again(fresh);
+  }
+}
+
+function openHandle(text: string): Database {
+  const handle: Database = {
+    connection: text,
     execute: (query, values = []) =>
-      invoke<ExecuteResult>('sql.execute', { db: connection, query, values: bindable(values) }),
+      onFreshIfStale(
+        handle,
+        () => invoke<ExecuteResult>('sql.execute', { db: text, query, values: bindable(values) }),
+        (db) => db.execute(query, values),
+      ),
     select: <T = Row>(query: string, values: SqlValue[] = []) =>
-      invoke<T[]>('sql.select', { db: connection, query, values: bindable(values) }),
+      onFreshIfStale(
+        handle,
+        () => invoke<T[]>('sql.select', { db: text, query, values: bindable(values) }),
+        (db) => db.select<T>(query, values),
+      ),
     batch: (statements) =>
-      invoke<ExecuteResult>('sql.batch', {
-        db: connection,
-        statements: statements.map((s) => ({ query: s.query, values: bindable(s.values ?? []) })),
-      }),
+      onFreshIfStale(
+        handle,
+        () =>
+          invoke<ExecuteResult>('sql.batch', {
+            db: text,
+            statements: statements.map((s) => ({ query: s.query, values: bindable(s.values ?? []) })),
+          }),
+        (db) => db.batch(statements),
+      ),
   };
+  return handle;
 }
 
 let connection: Database | null = null;
 let lastLocation: string | null = null;
 let initializing = false;
+// Set when another window has closed our handle: the folder we opened may
+// no longer be the configured one.
+let followConfig = false;
 // While the file is being moved, an operation that opened the database again
 // would open (or create) it at the folder being left and write there.
 let held: Promise<unknown> | null = null;
@@ -99,12 +141,21 @@ export async function getDatabase(): Promise<Database> {
     await pause(POLL_MS);
   }
   try {
-    await initDatabase(lastLocation);
+    await initDatabase(followConfig ? await configuredLocation() : lastLocation);
+    followConfig = false;
   } catch {
     // Already logged by initDatabase; the caller gets the one text below.
   }
   if (!connection) throw new Error('Failed to initialize database');
   return connection;
+}
+
+async function configuredLocation(): Promise<string | null> {
+  try {
+    return (await loadConfig()).storage_location || null;
+  } catch {
+    return lastLocation;
+  }
 }
 
 /**

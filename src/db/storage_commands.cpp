@@ -134,7 +134,7 @@ CallResult open_in_explorer(const std::string& path) {
   return CallResult::success();
 }
 
-void register_storage_commands(CommandRouter& router, platform::ValueStore& store) {
+void register_storage_commands(CommandRouter& router, platform::ValueStore& store, DatabaseInUse in_use) {
   platform::ValueStore* s = &store;
   router.add({"get_database_path", {{"storageLocation", ArgKind::TextOrNull}}, Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
@@ -144,7 +144,10 @@ void register_storage_commands(CommandRouter& router, platform::ValueStore& stor
               [s](const json&, const CallContext&, Reply reply) { reply(get_storage_path(*s)); }});
   router.add({"move_database",
               {{"oldLocation", ArgKind::TextOrNull}, {"newLocation", ArgKind::TextOrNull}},
-              Access::Everyone, [](const json& args, const CallContext&, Reply reply) {
+              Access::Everyone, [in_use](const json& args, const CallContext&, Reply reply) {
+                if (in_use && in_use())
+                  return reply(CallResult::failure(
+                      "Failed to copy database file: the database is still open in a window; close it before moving"));
                 reply(move_database(text_or_null_arg(args, "oldLocation"), text_or_null_arg(args, "newLocation")));
               }});
   router.add({"open_in_explorer", {{"path", ArgKind::Text}}, Access::Everyone,

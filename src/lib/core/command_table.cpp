@@ -14,7 +14,8 @@ HostCommands::HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique
     : store_(std::move(store)), updater_(updater::build_updater_settings(kAppVersion)) {
   // The program's own commands, open to every window.
   register_config_commands(router_, *store_);    // load_config, save_config, save/load_window_size
-  register_storage_commands(router_, *store_);   // get_database_path, get_storage_path, move_database, open_in_explorer
+  register_storage_commands(router_, *store_,    // get_database_path, get_storage_path, move_database, open_in_explorer
+                            [this] { return sql_.any_open(); });
   register_file_commands(router_);               // read_file, write_file
   register_dialog_commands(router_, dialogs);    // pick_file, pick_vtx_file, pick_folder (+ dialog.*)
   router_.add({"get_app_version", {}, Access::Everyone,

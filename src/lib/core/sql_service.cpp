@@ -527,6 +527,11 @@ CallResult SqlService::close(const std::optional<std::string>& db) {
   return CallResult::success(true);
 }
 
+bool SqlService::any_open() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !open_.empty();
+}
+
 void register_sql_service(CommandRouter& router, SqlService& sql) {
   router.add({"sql.load", {{"db", ArgKind::Text}}, Access::AppWindows,
               [&sql](const json& args, const CallContext&, Reply reply) {

@@ -38,6 +38,8 @@ class SqlService {
   CallResult select_text(const std::string& db, const std::string& query, const json& values);
   // Closes one database, or every one when `db` is nullopt. Result: true.
   CallResult close(const std::optional<std::string>& db);
+  // True while any database is open.
+  bool any_open() const;
 
  private:
   sqlite3* find(const std::string& db) const;
