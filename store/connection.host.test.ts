@@ -166,7 +166,7 @@ describe('connection', () => {
     expect(existsSync(second)).toBe(false);
   });
 
-  it('reopens at the last location after closeDatabase; an old handle stays closed', async () => {
+  it('reopens at the last location after closeDatabase; a handle taken before runs on the database opened anew', async () => {
     const store = await real.freshStore();
     vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
@@ -175,9 +175,28 @@ describe('connection', () => {
     const stale = await store.getDatabase();
     await store.closeDatabase();
     await store.closeDatabase(); // nothing open: does nothing
-    await expect(stale.select('SELECT 1')).rejects.toBeTruthy();
+    expect(await stale.select('SELECT COUNT(*) AS n FROM templates')).toEqual([{ n: 1 }]);
     expect(await store.getTemplates()).toEqual([{ id: 'tpl-1', name: 'Weekly', content: '' }]);
     expect((await store.getDatabase()).connection).toBe('sqlite:' + path.join(folder, 'vantrel.db'));
+  });
+
+  it("after another window's move, the next write opens the database where the configuration now puts it", async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    const [first, second] = [real.newStorageFolder(), real.newStorageFolder()];
+    await store.initDatabase(first);
+    await store.createTemplate({ id: 'tpl-1', name: 'Before', content: '' });
+    // The other window: closes every handle, moves the file, saves the new folder.
+    const send = real.host().transport('main');
+    await send('sql.close', {});
+    await send('move_database', { oldLocation: first, newLocation: second });
+    const config = (await send('load_config', {})) as Record<string, unknown>;
+    await send('save_config', { config: { ...config, storage_location: second } });
+
+    await store.createTemplate({ id: 'tpl-2', name: 'After', content: '' });
+    expect((await store.getDatabase()).connection).toBe('sqlite:' + path.join(second, 'vantrel.db'));
+    expect(existsSync(path.join(first, 'vantrel.db'))).toBe(false);
+    expect((await store.getTemplates()).map((t) => t.name)).toEqual(['After', 'Before']);
   });
 
   it('fails initialisation with the host text, and operations with "Failed to initialize database"', async () => {
