@@ -6,6 +6,7 @@ import tailwindcss from '@tailwindcss/vite';
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
 
 export const aliases = {
+  '@bridge': here('./bridge'),
   '@store': here('./store'),
   '@common': here('./ui/common'),
   '@main': here('./ui/main'),

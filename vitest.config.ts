@@ -7,7 +7,7 @@ export default defineConfig({
   plugins: [react()],
   resolve: { alias: aliases },
   test: {
-    include: ['store/**/*.test.{ts,tsx}', 'ui/**/*.test.{ts,tsx}'],
+    include: ['bridge/**/*.test.{ts,tsx}', 'store/**/*.test.{ts,tsx}', 'ui/**/*.test.{ts,tsx}'],
     exclude: ['**/*.host.test.{ts,tsx}', '**/node_modules/**'],
     environment: 'jsdom',
   },

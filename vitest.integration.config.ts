@@ -6,7 +6,7 @@ import { aliases } from './vite.config';
 export default defineConfig({
   resolve: { alias: aliases },
   test: {
-    include: ['store/**/*.host.test.ts', 'ui/**/*.host.test.ts'],
+    include: ['bridge/**/*.host.test.ts', 'store/**/*.host.test.ts', 'ui/**/*.host.test.ts'],
     environment: 'node',
     testTimeout: 60_000,
     hookTimeout: 60_000,

@@ -76,7 +76,15 @@ try {
     configFile: false,
     logLevel: 'warn',
     root,
-    resolve: { alias: { '@store': path.join(root, 'store'), '@common': path.join(root, 'ui/common'), '@editor': path.join(root, 'ui/editor'), '@main': path.join(root, 'ui/main') } },
+    resolve: {
+      alias: {
+        '@bridge': path.join(root, 'bridge'),
+        '@store': path.join(root, 'store'),
+        '@common': path.join(root, 'ui/common'),
+        '@editor': path.join(root, 'ui/editor'),
+        '@main': path.join(root, 'ui/main'),
+      },
+    },
     build: {
       outDir,
       emptyOutDir: true,

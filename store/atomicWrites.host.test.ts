@@ -7,9 +7,9 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startHost } from '../e2e/support/host';
 import type { LeafWithNotes } from './records';
 import { TABLE_NAMES } from './schema';
-import { useRealHost } from './testing/realHost';
+import { withRealHost } from './testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 let store: Awaited<ReturnType<typeof real.freshStore>>;
 
 beforeAll(async () => {

@@ -1,6 +1,6 @@
 // The configuration record lives with the host (the user's settings store),
 // not in the database.
-import { invoke } from '../ui/common/host';
+import { invoke } from '@bridge/host';
 import type { AppConfig } from './records';
 
 export async function loadConfig(): Promise<AppConfig> {

@@ -1,9 +1,9 @@
 import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { useRealHost } from './testing/realHost';
+import { withRealHost } from './testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 
 afterEach(() => vi.restoreAllMocks());
 

@@ -1,7 +1,7 @@
 // This window's connection to the database file. Every window opens the file
 // for itself through the host's SQL service; the service keeps one open
 // database per connection text for the whole process, so windows share it.
-import { invoke } from '../ui/common/host';
+import { invoke } from '@bridge/host';
 import { loadConfig } from './config';
 import { SCHEMA_STATEMENTS } from './schema';
 

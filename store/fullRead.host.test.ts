@@ -4,9 +4,9 @@
 // branches without leafs, leafs without tags or comments.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Branch, Comment, LeafWithNotes, Tag } from './records';
-import { useRealHost } from './testing/realHost';
+import { withRealHost } from './testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 let store: Awaited<ReturnType<typeof real.freshStore>>;
 
 beforeAll(async () => {

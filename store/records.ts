@@ -47,7 +47,7 @@ export interface Leaf {
   tags: Tag[];
   followUpDate: Date | null;
   followUpContact: string;
-  /** One of PRIORITIES. */
+  /** One of PRIORITY_IDS. */
   priority: string;
   /** Oldest first when read. */
   comments: Comment[];
@@ -120,14 +120,6 @@ export const STATUS_IDS = [
 export type StatusId = (typeof STATUS_IDS)[number];
 
 /** Ascending. New leafs get "none", as does a row inserted without one. */
-export const PRIORITIES = ['none', 'low', 'medium', 'high', 'priority'] as const;
+export const PRIORITY_IDS = ['none', 'low', 'medium', 'high', 'priority'] as const;
 
-export type Priority = (typeof PRIORITIES)[number];
-
-export function isStatusId(value: string): value is StatusId {
-  return (STATUS_IDS as readonly string[]).includes(value);
-}
-
-export function isPriority(value: string): value is Priority {
-  return (PRIORITIES as readonly string[]).includes(value);
-}
+export type PriorityId = (typeof PRIORITY_IDS)[number];

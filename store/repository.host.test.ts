@@ -1,8 +1,8 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Comment, LeafWithNotes, Tag } from './records';
-import { useRealHost } from './testing/realHost';
+import { withRealHost } from './testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 let store: Awaited<ReturnType<typeof real.freshStore>>;
 
 beforeAll(async () => {

@@ -3,7 +3,7 @@
 // mode), so the two transports are compared on the same code. The figures go
 // to "store-read-bench.json" in the storage folder (the native run has no
 // other way out) and to window.storeReadBench.
-import { invoke, isNativeWindow } from '../../ui/common/host';
+import { invoke, isNativeWindow } from '../../bridge/host';
 import {
   getAllClients,
   getAllTags,

@@ -15,7 +15,7 @@ export interface RealHost {
   freshStore: () => Promise<typeof import('../index')>;
 }
 
-export function useRealHost(): RealHost {
+export function withRealHost(): RealHost {
   let running: RunningHost | null = null;
   let folders = 0;
 
@@ -36,7 +36,7 @@ export function useRealHost(): RealHost {
     newStorageFolder: () => path.join(host().home, 'storage-' + ++folders),
     freshStore: async () => {
       vi.resetModules();
-      const transport = await import('../../ui/common/host');
+      const transport = await import('@bridge/host');
       transport.setTransport(host().transport('main'), 'custom', 'main');
       return import('../index');
     },

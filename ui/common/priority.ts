@@ -1,7 +1,7 @@
 // Priorities in ascending order, their labels and pill colours.
+import { PRIORITY_IDS, type PriorityId } from '@store/records';
 
-export const PRIORITY_IDS = ['none', 'low', 'medium', 'high', 'priority'] as const;
-export type PriorityId = (typeof PRIORITY_IDS)[number];
+export { PRIORITY_IDS, type PriorityId };
 
 export interface PriorityInfo {
   id: PriorityId;

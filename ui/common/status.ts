@@ -1,23 +1,10 @@
-// Status catalogue: the one place that knows the thirteen statuses, their
-// order, their groups and how a status pill is coloured.
+// Status catalogue for display: labels, groups and how a status pill is
+// coloured. The statuses themselves and their order live in the store.
+import { STATUS_IDS, type StatusId } from '@store/records';
 
-export const STATUS_IDS = [
-  'none',
-  'proposed',
-  'mention',
-  'backlog',
-  'planned',
-  'ready',
-  'development',
-  'review',
-  'testing',
-  'assigned',
-  'blocked',
-  'on-hold',
-  'complete',
-] as const;
+export { STATUS_IDS };
 
-export type CatalogueStatus = (typeof STATUS_IDS)[number];
+export type CatalogueStatus = StatusId;
 
 export type StatusGroupId = 'idea' | 'pending' | 'in-progress' | 'paused' | 'done';
 

@@ -8,7 +8,7 @@ import { REPORT_PAUSE_MS } from './plugins/DocumentSyncPlugin';
 import type { Leaf } from '@store/records';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { sampleBranches } from '@main/state/sampleData';
+import { sampleBranches } from '@store/sampleData';
 import { documentKey } from './window/documentKey';
 
 const para = (text: string) =>

@@ -1,5 +1,5 @@
 // The main window: title bar over sidebar and content, with the overlays.
-import { isNativeWindow } from '@common/host';
+import { isNativeWindow } from '@bridge/host';
 import { lazy, Suspense, useEffect } from 'react';
 import { LoadingScreen } from './frame/LoadingScreen';
 import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';

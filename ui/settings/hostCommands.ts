@@ -1,5 +1,5 @@
 // The host commands Settings uses, in one place, with the answers typed.
-import { invoke } from '@common/host';
+import { invoke } from '@bridge/host';
 
 export const getAppVersion = () => invoke<string>('get_app_version');
 

@@ -3,9 +3,9 @@
 // reload on focus.
 import { describe, expect, test } from 'vitest';
 import type { LeafWithNotes } from '@store/records';
-import { useRealHost } from '../../../store/testing/realHost';
+import { withRealHost } from '../../../store/testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 
 function leaf(id: string, patch: Partial<LeafWithNotes> = {}): LeafWithNotes {
   const at = new Date('2026-03-01T09:00:00.000Z');

@@ -14,21 +14,18 @@ import {
 } from '@store/repository';
 import { initDatabase } from '@store/connection';
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
-import { invoke } from '@common/host';
-import { defaultLeafTypes } from '@main/state/defaults';
-import { orderByConfig } from '@main/state/branchOrder';
+import { applyDarkMode } from '@common/darkMode';
+import { openLeafWindow } from '@store/windows';
+import { defaultLeafTypes } from '@store/defaults';
+import { orderByConfig } from '@store/branchOrder';
 import { EditSession } from './editSession';
-import { resolveByName } from './tagRules';
+import { resolveTags } from '@store/resolveTags';
 
 export interface EditorWindowData {
   loading: boolean;
   leafTypes: LeafType[];
   allLeafs: Leaf[];
   allTags: Tag[];
-}
-
-export function applyDarkMode(on: boolean): void {
-  if (typeof document !== 'undefined') document.documentElement.classList.toggle('dark', on);
 }
 
 const leafsOf = (branches: Branch[]): Leaf[] => branches.flatMap((b) => b.leafs);
@@ -127,14 +124,14 @@ export class EditorWindowModel {
 
   /** The editor's hashtags changed the leaf's tags: write them at once, with the stored fields. */
   async tagsChanged(list: Tag[]): Promise<void> {
-    let { tags, fresh } = resolveByName(list, this.data.allTags);
+    let { tags, fresh } = resolveTags(list, this.data.allTags);
     try {
       if (fresh.length > 0) {
         for (const tag of fresh) await createTag(tag);
         // Another window may have made a tag of that name meanwhile.
         const known = await getAllTags();
         this.set({ allTags: known });
-        tags = resolveByName(list, known).tags;
+        tags = resolveTags(list, known).tags;
       }
     } catch (error) {
       console.error('Failed to save item:', error);
@@ -168,11 +165,7 @@ export class EditorWindowModel {
     this.session.storedLeafChanged(saved);
   }
 
-  async openInNewWindow(leaf: Leaf): Promise<void> {
-    try {
-      await invoke('open_note_window', { itemId: leaf.id, itemTitle: leaf.title });
-    } catch (error) {
-      console.error('Failed to open note in new window:', error);
-    }
+  openInNewWindow(leaf: Leaf): Promise<void> {
+    return openLeafWindow(leaf);
   }
 }

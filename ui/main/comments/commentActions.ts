@@ -4,7 +4,7 @@ import type { Comment, Leaf } from '@store/records';
 import { addComment, deleteComment, updateComment } from '@store/repository';
 import { makeId } from '@store/ids';
 import { getWorkspace } from '../state/workspace';
-import { findLeaf } from '../state/selection';
+import { findLeaf } from '@store/findLeaf';
 import { handleUpdateItem } from '../leafs/leafActions';
 
 function leafById(id: string): Leaf | null {

@@ -2,7 +2,7 @@
 import { useCallback, useMemo, useState } from 'react';
 import { AlertCircle, AlertTriangle, CalendarDays, CheckCircle2, Clock, TrendingUp } from 'lucide-react';
 import { setWorkspace, useWorkspace } from '../state/workspace';
-import { findLeaf } from '../state/selection';
+import { findLeaf } from '@store/findLeaf';
 import { FilterButton } from '../filter/FilterButton';
 import { LeafContextMenu, leafIdAt } from '../leafs/LeafContextMenu';
 import { buildDashboard, SECTION_ORDER, type DashboardRow, type SectionId } from './dashboardRules';

@@ -1,4 +1,4 @@
 process.env.TZ = 'Asia/Tokyo';
-import { dashboardCases } from './dashboardCases';
+import { dashboardCases } from './dashboardCases.fixture';
 
 dashboardCases('Asia/Tokyo');

@@ -7,7 +7,7 @@ import type { Leaf, Tag } from '@store/records';
 import { contrastColor, TINT, typeColor, withAlpha } from '@common/colors';
 import { longDateTime } from '@common/calendar/dateFormats';
 import { getWorkspace, setWorkspace, useWorkspace } from '../state/workspace';
-import { findLeaf } from '../state/selection';
+import { findLeaf } from '@store/findLeaf';
 import { handleDeleteItem, handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { handleAddComment, handleDeleteComment, handleEditComment } from '../comments/commentActions';
 import { CommentThread } from '../comments/CommentThread';

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { activeFilterCount, passesFilter } from './passesFilter';
 import { nextSort, sortLeafs, type SortableRow } from './sortLeafs';
 import { EMPTY_FILTER, type FilterOptions } from './filterTypes';
-import { makeLeaf } from './testLeaf';
+import { makeLeaf } from './testLeaf.fixture';
 
 const day = (d: number, h = 0, m = 0) => new Date(2025, 2, d, h, m);
 const f = (over: Partial<FilterOptions>): FilterOptions => ({ ...EMPTY_FILTER, ...over });

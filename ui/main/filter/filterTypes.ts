@@ -1,11 +1,11 @@
 // The shared leaf filter and the table sort.
-import type { StatusId, Priority } from '@store/records';
+import type { PriorityId, StatusId } from '@store/records';
 
 export interface FilterOptions {
   statusIds: StatusId[] | string[];
   typeIds: string[];
   tagIds: string[];
-  priorities: Priority[] | string[];
+  priorities: PriorityId[] | string[];
   createdAfter: Date | null;
   createdBefore: Date | null;
   updatedAfter: Date | null;

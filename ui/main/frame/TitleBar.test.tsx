@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
-import { setTransport } from '@common/host';
+import { setTransport } from '@bridge/host';
 import { TitleBar } from './TitleBar';
 
 describe('title bar', () => {

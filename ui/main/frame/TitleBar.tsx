@@ -1,6 +1,6 @@
 // The window's own title bar (the native window has no system frame). The
 // whole bar is the drag region except its buttons.
-import { onHostEvent } from '@common/host';
+import { onHostEvent } from '@bridge/host';
 import { Copy, Leaf, Minus, Square, X } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DEFAULT_LEAF_TYPES } from '../state/defaults';
+import { DEFAULT_LEAF_TYPES } from '@store/defaults';
 import { focusKind, shortcutFor, type FocusKind } from './shortcutRules';
 
 const twoTypes = DEFAULT_LEAF_TYPES.slice(0, 2);

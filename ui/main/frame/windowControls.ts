@@ -1,5 +1,5 @@
 // The window services the title bar uses; the host acts on the calling window.
-import { invoke } from '@common/host';
+import { invoke } from '@bridge/host';
 
 function call(service: string): Promise<unknown> {
   return invoke(service).catch((error) => {

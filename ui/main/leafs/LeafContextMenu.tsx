@@ -5,6 +5,7 @@ import * as Menu from '@radix-ui/react-context-menu';
 import { useState, type ReactNode } from 'react';
 import { Check, ChevronRight } from 'lucide-react';
 import type { Leaf } from '@store/records';
+import { findLeaf } from '@store/findLeaf';
 import { STATUS_IDS, statusLabel } from '@common/status';
 import { PRIORITIES } from '@common/priority';
 import { getWorkspace } from '../state/workspace';
@@ -29,11 +30,7 @@ const ITEM =
 const SEPARATOR = 'my-1 h-px bg-gray-200 dark:bg-gray-700';
 
 function current(leaf: Leaf): Leaf {
-  for (const b of getWorkspace().branches) {
-    const hit = b.leafs.find((l) => l.id === leaf.id);
-    if (hit) return hit;
-  }
-  return leaf;
+  return findLeaf(getWorkspace().branches, leaf.id) ?? leaf;
 }
 
 /** The id carried by the nearest element marked with data-leaf-id. */

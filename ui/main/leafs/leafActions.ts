@@ -4,12 +4,12 @@
 import { leafRecord, type Leaf, type LeafWithNotes } from '@store/records';
 import { createItem, createTag, deleteItem, getItem, updateItem, updateItemWithNotes } from '@store/repository';
 import { makeId } from '@store/ids';
-import { invoke } from '@common/host';
+import { openLeafWindow } from '@store/windows';
 import { getWorkspace, setWorkspace } from '../state/workspace';
-import { NONE_TYPE_ID } from '../state/defaults';
+import { NONE_TYPE_ID } from '@store/defaults';
 import { duplicateTitle } from './duplicateTitle';
 import { newLeafRecord } from './newLeaf';
-import { resolveTags } from './resolveTags';
+import { resolveTags } from '@store/resolveTags';
 import { findBranchOfLeaf, withLeafAppended, withLeafRemoved, withLeafReplaced } from './workspaceLeafs';
 
 async function addLeafToSelectedBranch(typeId: string, failureText: string): Promise<Leaf | null> {
@@ -120,10 +120,4 @@ export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
   return leafRecord(copy);
 }
 
-export async function handleOpenInNewWindow(leaf: Leaf): Promise<void> {
-  try {
-    await invoke('open_note_window', { itemId: leaf.id, itemTitle: leaf.title });
-  } catch (error) {
-    console.error('Failed to open note in new window:', error);
-  }
-}
+export const handleOpenInNewWindow = openLeafWindow;

@@ -3,9 +3,9 @@
 // for byte what they were; only a removed tag's hashtags are rewritten.
 import { describe, expect, it, vi } from 'vitest';
 import type { LeafWithNotes } from '@store/records';
-import { useRealHost } from '../../../store/testing/realHost';
+import { withRealHost } from '../../../store/testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 
 // Not the compact form the editor writes, with characters beyond ASCII: any
 // rewrite of the body would show.

@@ -4,30 +4,22 @@
 // selectedItem and editingItem pointing at the current versions. Leafs go
 // in without their bodies, whatever the caller wrote.
 import { leafRecord, type Branch, type Leaf } from '@store/records';
+import { refreshSelections } from '../state/selection';
 import type { WorkspaceState } from '../state/workspace';
+
+export { findBranchOfLeaf } from '@store/findLeaf';
 
 type LeafPatch = Pick<WorkspaceState, 'branches' | 'selectedBranch' | 'selectedItem' | 'editingItem'>;
 
-export function findBranchOfLeaf(branches: readonly Branch[], leafId: string): Branch | undefined {
-  return branches.find((b) => b.leafs.some((l) => l.id === leafId));
-}
-
+// The same refresh as after a reload; the leaf in the note editor is kept
+// even when it is gone, so the dialog does not lose what it shows.
 function refreshed(state: WorkspaceState, branches: Branch[]): LeafPatch {
-  const selectedBranch = state.selectedBranch
-    ? (branches.find((b) => b.id === state.selectedBranch!.id) ?? null)
-    : null;
-  const leafById = (id: string): Leaf | null => {
-    for (const b of branches) {
-      const hit = b.leafs.find((l) => l.id === id);
-      if (hit) return hit;
-    }
-    return null;
-  };
   return {
     branches,
-    selectedBranch,
-    selectedItem: state.selectedItem ? leafById(state.selectedItem.id) : null,
-    editingItem: state.editingItem ? (leafById(state.editingItem.id) ?? state.editingItem) : null,
+    selectedBranch: null,
+    selectedItem: null,
+    editingItem: state.editingItem,
+    ...refreshSelections(state, branches, true),
   };
 }
 

@@ -16,7 +16,7 @@ function usePublishResults(results: SearchResult[], blank: boolean) {
   // The sidebar reads the per-branch counts from the workspace.
   useEffect(() => {
     setWorkspace({
-      searchResults: results.map((r) => ({ leaf: r.item, branch: r.client, score: r.relevanceScore })),
+      searchResults: results,
       showSearchResults: !blank,
     });
   }, [results, blank]);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Branch } from '@store/records';
-import { makeLeaf } from '../filter/testLeaf';
+import { makeLeaf } from '../filter/testLeaf.fixture';
 import { extractPlainText } from '@store/plainText';
 import { makeSnippet } from './makeSnippet';
 import { parseSearchQuery } from './parseSearchQuery';

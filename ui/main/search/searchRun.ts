@@ -4,7 +4,7 @@ import { useDeferredValue, useEffect, useMemo, useSyncExternalStore } from 'reac
 import type { Branch, LeafType } from '@store/records';
 import { useWorkspace } from '../state/workspace';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
-import { countByBranch, searchLeafs, type SearchResult } from './searchLeafs';
+import { searchLeafs, type SearchResult } from './searchLeafs';
 import { plainTextCacheSize, prunePlainTextCache } from './plainTextCache';
 import { noteTextsVersion, refreshNoteTexts, subscribeNoteTexts } from './noteTextIndex';
 
@@ -62,4 +62,3 @@ export function useSearchRun(): SearchRun {
   return useMemo(() => runSearch(text, branches, leafTypes), [text, branches, leafTypes, texts]);
 }
 
-export { countByBranch };

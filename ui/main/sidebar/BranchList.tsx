@@ -18,6 +18,7 @@ import { handleReorderBranches } from './branchActions';
 import { closestRowInList } from './branchCollision';
 import { BranchDragPreview, BranchRow } from './BranchRow';
 import { reorderedBranches } from './reorder';
+import { countByBranch } from '../search/searchLeafs';
 
 export interface BranchListProps {
   onRequestDelete: (branch: Branch) => void;
@@ -37,12 +38,10 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
   );
 
-  const resultCounts = useMemo(() => {
-    const counts = new Map<string, number>();
-    if (!searchQuery.trim()) return counts;
-    for (const r of searchResults) counts.set(r.branch.id, (counts.get(r.branch.id) ?? 0) + 1);
-    return counts;
-  }, [searchQuery, searchResults]);
+  const resultCounts = useMemo(
+    () => (searchQuery.trim() ? countByBranch(searchResults) : new Map<string, number>()),
+    [searchQuery, searchResults],
+  );
 
   const ids = useMemo(() => branches.map((b) => b.id), [branches]);
   const dragged = draggedId ? branches.find((b) => b.id === draggedId) : undefined;

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AppConfig } from '@store/records';
 import { createConfigQueue } from './configQueue';
-import { firstRunConfig } from './defaults';
+import { firstRunConfig } from '@store/defaults';
 
 function record(last: string): AppConfig {
   return { ...firstRunConfig(), last_branch_id: last };

@@ -1,7 +1,7 @@
 // The configuration record is always written whole, filled from the workspace.
 import type { AppConfig } from '@store/records';
 import type { WorkspaceState } from './workspace';
-import { CONFIG_VERSION } from './defaults';
+import { CONFIG_VERSION } from '@store/defaults';
 
 type ConfigSource = Pick<
   WorkspaceState,

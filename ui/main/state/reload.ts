@@ -5,7 +5,7 @@
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
 import type { Branch } from '@store/records';
 import { getAllClients, getAllTags } from '@store/repository';
-import { mergeKeepingOrder } from './branchOrder';
+import { mergeKeepingOrder } from '@store/branchOrder';
 import { refreshSelections } from './selection';
 import { getWorkspace, setWorkspace } from './workspace';
 

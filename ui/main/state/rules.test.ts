@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Branch, Leaf } from '@store/records';
-import { mergeKeepingOrder, orderByConfig } from './branchOrder';
+import { mergeKeepingOrder, orderByConfig } from '@store/branchOrder';
 import { configFromState } from './configRecord';
-import { DEFAULT_LEAF_TYPES, isFirstRun } from './defaults';
-import { SAMPLE_TAGS, sampleBranches, WELCOME_DOCUMENT } from './sampleData';
+import { DEFAULT_LEAF_TYPES, isFirstRun } from '@store/defaults';
+import { SAMPLE_TAGS, sampleBranches, WELCOME_DOCUMENT } from '@store/sampleData';
 import { automaticSelection, refreshSelections } from './selection';
 import { initialWorkspaceState } from './workspace';
 

@@ -1,16 +1,9 @@
 // Rules that keep the selections pointing at current records.
-import type { Branch, Leaf } from '@store/records';
+import type { Branch } from '@store/records';
+import { findLeaf } from '@store/findLeaf';
 import type { WorkspaceState } from './workspace';
 
 type Selections = Pick<WorkspaceState, 'selectedBranch' | 'selectedItem' | 'editingItem'>;
-
-export function findLeaf(branches: Branch[], id: string): Leaf | null {
-  for (const b of branches) {
-    const leaf = b.leafs.find((l) => l.id === id);
-    if (leaf) return leaf;
-  }
-  return null;
-}
 
 /**
  * Re-points the selections at the versions in `branches`. The selected leaf is

@@ -11,11 +11,11 @@ import {
   saveConfig,
 } from '@store/repository';
 import { initDatabase } from '@store/connection';
-import { orderByConfig } from './branchOrder';
+import { orderByConfig } from '@store/branchOrder';
 import { configFromState } from './configRecord';
 import { markConfigQueueReady, queueConfigSave } from './configSaver';
-import { defaultLeafTypes, firstRunConfig, isFirstRun, NONE_TYPE_ID } from './defaults';
-import { SAMPLE_TAGS, sampleBranches } from './sampleData';
+import { defaultLeafTypes, firstRunConfig, isFirstRun, NONE_TYPE_ID } from '@store/defaults';
+import { SAMPLE_TAGS, sampleBranches } from '@store/sampleData';
 import { readAllBranches } from './reload';
 import { setStorageLocation } from './preferences';
 import { getWorkspace, setWorkspace, type WorkspaceState } from './workspace';

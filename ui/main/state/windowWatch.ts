@@ -1,23 +1,20 @@
 // Window-level effects: the dark-mode class, the wide/narrow layout flag and
 // saving the window size once the user has stopped resizing.
-import { invoke } from '@common/host';
+import { invoke } from '@bridge/host';
+import { applyDarkMode } from '@common/darkMode';
 import { getWorkspace, setWorkspace, subscribeWorkspace } from './workspace';
 
 export const WINDOW_SIZE_SAVE_DELAY_MS = 500;
 export const WIDE_LAYOUT_MIN_WIDTH = 1200;
 
-export function applyDarkModeClass(darkMode: boolean): void {
-  document.documentElement.classList.toggle('dark', darkMode);
-}
-
 export function installDarkModeClass(): () => void {
   let last = getWorkspace().darkMode;
-  applyDarkModeClass(last);
+  applyDarkMode(last);
   return subscribeWorkspace(() => {
     const { darkMode } = getWorkspace();
     if (darkMode !== last) {
       last = darkMode;
-      applyDarkModeClass(darkMode);
+      applyDarkMode(darkMode);
     }
   });
 }

@@ -5,15 +5,9 @@ import { useSyncExternalStore } from 'react';
 import type { Branch, Leaf, LeafType, Tag, Template } from '@store/records';
 import type { FilterOptions, SortOption } from '../filter/filterTypes';
 import { EMPTY_FILTER, DEFAULT_SORT } from '../filter/filterTypes';
+import type { SearchResult } from '../search/searchLeafs';
 
 export type NavItem = 'dashboard' | 'allleafs' | 'settings' | string;
-
-export interface SearchResult {
-  leaf: Leaf;
-  branch: Branch;
-  score: number;
-  snippet?: string;
-}
 
 export interface WorkspaceState {
   branches: Branch[];

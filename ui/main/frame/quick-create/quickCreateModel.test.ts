@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Branch } from '@store/records';
-import { DEFAULT_LEAF_TYPES } from '../../state/defaults';
+import { DEFAULT_LEAF_TYPES } from '@store/defaults';
 import { INITIAL_QUICK_CREATE, pressKey, quickCreateOptions, typed, type QuickCreateState } from './quickCreateModel';
 
 const branches: Branch[] = ['Getting Started', 'Personal', 'Work', 'Garden'].map((name, i) => ({

@@ -4,7 +4,7 @@
 // database keeps names unique and would silently not insert the newcomer, and
 // the leaf's link to the unknown id would then be refused after its old links
 // were already removed (the leaf would lose its tags).
-import type { Tag } from '@store/records';
+import type { Tag } from './records';
 
 export function resolveTags(tags: readonly Tag[], known: readonly Tag[]): { tags: Tag[]; fresh: Tag[] } {
   const byId = new Map(known.map((t) => [t.id, t]));

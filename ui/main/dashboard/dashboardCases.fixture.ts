@@ -2,7 +2,7 @@
 // (each test file sets TZ before any date exists).
 import { describe, expect, it } from 'vitest';
 import type { Branch, Leaf } from '@store/records';
-import { makeLeaf } from '../filter/testLeaf';
+import { makeLeaf } from '../filter/testLeaf.fixture';
 import { EMPTY_FILTER } from '../filter/filterTypes';
 import { buildDashboard, dateTerms, sectionOf, type SectionId } from './dashboardRules';
 

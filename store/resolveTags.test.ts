@@ -30,6 +30,15 @@ describe('resolveTags', () => {
       ['tag-1'],
       [],
     ],
+    [
+      'a known name present twice, under its id and a new one, is one tag',
+      [
+        { id: 'tag-1', name: 'Important' },
+        { id: 'tag-9', name: 'Important' },
+      ],
+      ['tag-1'],
+      [],
+    ],
   ])('%s', (_, tags, ids, fresh) => {
     const out = resolveTags(tags, known);
     expect(out.tags.map((t) => t.id)).toEqual(ids);

@@ -2,6 +2,7 @@
 // native web view bridge or over loopback HTTP (browser mode, tests) is hidden
 // here; callers see a promise that resolves with the command's JSON value or
 // rejects with the host's error text (a plain string).
+import { withBrowserTabs } from './browserWindows';
 
 export type HostArgs = Record<string, unknown>;
 export type Transport = (cmd: string, args: HostArgs) => Promise<unknown>;
@@ -116,7 +117,7 @@ function detect(): Transport {
   }
   const token = browserToken();
   if (hasWindow() && token) {
-    transport = createHttpTransport(window.location.origin, token, windowLabel);
+    transport = withBrowserTabs(createHttpTransport(window.location.origin, token, windowLabel), browserToken, window, editorWindowLabel);
     kind = 'browser';
     return transport;
   }
@@ -145,18 +146,7 @@ export function isNativeWindow(): boolean {
 }
 
 export async function invoke<T = unknown>(cmd: string, args: HostArgs = {}): Promise<T> {
-  const send = detect();
-  const result = await send(cmd, args);
-  if (cmd === 'open_note_window' && kind === 'browser' && hasWindow()) {
-    // Browser mode has no native windows: the editor opens in a tab whose
-    // name is the window label, so a second open of the same leaf focuses it.
-    const itemId = String(args.itemId);
-    const token = browserToken();
-    const url = `/editor?id=${itemId}${token ? `&token=${encodeURIComponent(token)}` : ''}`;
-    const tab = window.open(url, editorWindowLabel(itemId));
-    tab?.focus();
-  }
-  return result as T;
+  return (await detect()(cmd, args)) as T;
 }
 
 /** Subscribes to an event the host pushes (for example "resized"). */

@@ -1,5 +1,5 @@
 // Built-in leaf types and the values every fresh configuration starts from.
-import { NONE_LEAF_TYPE, NONE_TYPE_ID, type AppConfig, type LeafType } from '@store/records';
+import { NONE_LEAF_TYPE, NONE_TYPE_ID, type AppConfig, type LeafType } from './records';
 
 export { NONE_TYPE_ID };
 

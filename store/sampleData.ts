@@ -1,5 +1,5 @@
 // What an empty database is given so a first start is not a blank window.
-import type { Branch, LeafWithNotes, Tag } from '@store/records';
+import type { Branch, LeafWithNotes, Tag } from './records';
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 

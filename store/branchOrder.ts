@@ -1,6 +1,6 @@
 // How branches are ordered in the sidebar: the order lives in the
 // configuration record, the database returns rows in insertion order.
-import type { Branch } from '@store/records';
+import type { Branch } from './records';
 
 /** Branches named by `order` first (unknown ids dropped), then the rest in database order. */
 export function orderByConfig(branches: Branch[], order: readonly string[] | null | undefined): Branch[] {
