@@ -12,12 +12,13 @@
 //   cpu:    thread time of the browser task that ran the click, the re-render
 //           and the layout (from the browser's trace), which a busy machine
 //           does not stretch the way it stretches the two wall-clock figures
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -36,21 +37,8 @@ const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), p
 });
 if (gen.status !== 0) throw new Error('benchmark data generation failed');
 
-const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
-const host = spawn(bin, ['--browser', '--no-open'], {
-  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-host.stdout.on('data', (d) => process.env.BENCH_VERBOSE && process.stderr.write('host: ' + d));
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  host.stdout.on('data', (d) => {
-    out += d;
-    const m = /Vantrel is running at (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-});
+const host = await startBrowserHost({ home, onOutput: (d) => process.env.BENCH_VERBOSE && process.stderr.write('host: ' + d) });
+const url = host.url;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
@@ -136,6 +124,6 @@ try {
   console.log(`machine load average during the run: ${load.toFixed(1)} (figures stretch with it)`);
 } finally {
   await browser.close();
-  host.kill('SIGTERM');
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

@@ -13,7 +13,6 @@
 // frame (page load, configuration, database reads and drawing).
 // Keystroke: from keydown to the first frame after the editor's text changed
 // (this includes the editor's change report of the whole 1 MB document).
-import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -21,6 +20,7 @@ import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
 import { randomBytes } from 'node:crypto';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -98,20 +98,8 @@ function bigNote() {
 const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
 const documents = path.join(home, 'Documents');
 mkdirSync(documents, { recursive: true });
-const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
-const host = spawn(bin, ['--browser', '--no-open'], {
-  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  host.stdout.on('data', (d) => {
-    out += d;
-    const m = /Vantrel is running at (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-});
+const host = await startBrowserHost({ home });
+const url = host.url;
 const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
 async function call(cmd, a) {
@@ -219,7 +207,6 @@ try {
   console.log(`window keys   (${windowKeys.length}): ${fmt(windowKeys)}`);
 } finally {
   await browser.close();
-  host.kill('SIGTERM');
-  await new Promise((r) => host.once('exit', r));
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

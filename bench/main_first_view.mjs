@@ -9,12 +9,13 @@
 // Each run opens the main window in a fresh tab and takes, inside the page,
 // the time from navigation start to the first frame after the branch view's
 // first row is in the document; the start-up phases come from the console.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -32,20 +33,8 @@ mkdirSync(documents, { recursive: true });
 const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(LEAFS)], { stdio: 'inherit' });
 if (gen.status !== 0) throw new Error('benchmark data generation failed');
 
-const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
-const host = spawn(bin, ['--browser', '--no-open'], {
-  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  host.stdout.on('data', (d) => {
-    out += d;
-    const m = /Vantrel is running at (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-});
+const host = await startBrowserHost({ home });
+const url = host.url;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
@@ -85,6 +74,6 @@ try {
   console.log(`page load to first branch view (${RUNS} loads, ${LEAFS} leafs): median ${s[Math.floor(s.length / 2)].toFixed(0)} ms, min ${s[0].toFixed(0)} ms, max ${s[s.length - 1].toFixed(0)} ms`);
 } finally {
   await browser.close();
-  host.kill('SIGTERM');
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

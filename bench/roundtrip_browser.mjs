@@ -4,12 +4,13 @@
 // beside the same calls made in-process (roundtrip_inprocess).
 //
 //   node bench/roundtrip_browser.mjs [vantrel executable] [calls]
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const exe = process.argv[2] ?? process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
@@ -31,19 +32,8 @@ function summary(name, micros) {
 
 const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
 mkdirSync(path.join(home, 'Documents'), { recursive: true });
-const host = spawn(exe, ['--browser', '--no-open'], {
-  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LANG: 'C.UTF-8' },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  host.stdout.on('data', (d) => {
-    out += d;
-    const m = /Vantrel is running at (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-});
+const host = await startBrowserHost({ home, bin: exe });
+const url = host.url;
 const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
 const db = `sqlite:${path.join(home, 'bench.db')}`;
@@ -129,7 +119,6 @@ try {
     process.stdout.write(execFileSync(inprocess, [String(calls)]).toString());
   }
 } finally {
-  host.kill('SIGTERM');
-  await new Promise((r) => host.once('exit', r));
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

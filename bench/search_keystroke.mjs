@@ -16,12 +16,13 @@
 //   results drawn: input event -> the frame after the search ran and the
 //                  panel and the sidebar counts were redrawn
 // The first round starts with a cold plain-text cache; later rounds are warm.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -41,20 +42,8 @@ const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), p
 });
 if (gen.status !== 0) throw new Error('benchmark data generation failed');
 
-const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
-const host = spawn(bin, ['--browser', '--no-open'], {
-  env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
-  stdio: ['ignore', 'pipe', 'inherit'],
-});
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  host.stdout.on('data', (d) => {
-    out += d;
-    const m = /Vantrel is running at (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-});
+const host = await startBrowserHost({ home });
+const url = host.url;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
@@ -121,6 +110,6 @@ try {
   }
 } finally {
   await browser.close();
-  host.kill('SIGTERM');
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

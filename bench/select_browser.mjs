@@ -2,18 +2,19 @@
 // Where the time of one large sql.select goes in browser mode: the host's
 // answer read by curl (host + loopback only), then inside headless Chromium
 // the bytes alone (fetch + arrayBuffer), bytes decoded to text, and the
-// full answer parsed (fetch + json, what ui/common/host.ts does).
+// full answer parsed (fetch + json, what bridge/host.ts does).
 //
 // Usage: node bench/select_browser.mjs <storage-folder> [--runs N] [--query SQL]
 //   <storage-folder> holds vantrel.db (node bench/data/generate.mjs <folder>)
 //   VANTREL_BIN   host (default build-perf/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const args = process.argv.slice(2);
@@ -37,22 +38,10 @@ mkdirSync(path.join(home, 'Documents'));
 symlinkSync(storage, path.join(home, 'Documents', 'Vantrels'));
 const env = { PATH: process.env.PATH ?? '/usr/bin:/bin', HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'),
   XDG_DOCUMENTS_DIR: path.join(home, 'Documents'), LANG: 'C.UTF-8' };
-const host = spawn(process.env.VANTREL_BIN ?? path.join(root, 'build-perf/src/vantrel'), ['--browser', '--no-open'],
-  { env, stdio: ['ignore', 'pipe', 'inherit'] });
+const host = await startBrowserHost({ home, env, bin: process.env.VANTREL_BIN ?? path.join(root, 'build-perf/src/vantrel') });
 let browser = null;
 try {
-  const url = await new Promise((resolve, reject) => {
-    let printed = '';
-    const timer = setTimeout(() => reject(new Error('host did not start')), 20000);
-    host.stdout.on('data', (d) => {
-      const m = /Vantrel is running at (\S+)/.exec((printed += d));
-      if (m) {
-        clearTimeout(timer);
-        resolve(m[1]);
-      }
-    });
-    host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-  });
+  const url = host.url;
   const { origin, searchParams } = new URL(url);
   const token = searchParams.get('token');
   const call = (cmd, a) => JSON.stringify({ cmd, args: a, label: 'main' });
@@ -106,6 +95,6 @@ try {
   console.log(`  page fetch + json (the client)  ${f(inPage.json)}`);
 } finally {
   await browser?.close();
-  host.kill('SIGTERM');
+  await host.stop();
   rmSync(home, { recursive: true, force: true });
 }

@@ -14,11 +14,12 @@
 //                 (folder build-store-bench, or VANTREL_BENCH_BUILD_DIR; an
 //                 existing build folder only recompiles the embedded page)
 //                 and runs it under xvfb-run
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -60,6 +61,7 @@ async function buildPage(outDir) {
     root: path.join(here, 'store_read_page'),
     base: './',
     logLevel: 'warn',
+    resolve: { alias: { '@bridge': path.join(root, 'bridge'), '@store': path.join(root, 'store') } },
     build: { outDir, emptyOutDir: true, target: ['chrome111', 'safari16.4'], minify: true },
   });
 }
@@ -123,21 +125,8 @@ function findProcess(argument) {
 
 async function browserMode(pageDir) {
   const { home, env } = makeHome();
-  const bin = process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
-  const host = spawn(bin, ['--browser', '--no-open'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
-  let printed = '';
-  const url = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('host did not start')), 20000);
-    host.stdout.on('data', (d) => {
-      printed += d;
-      const m = /Vantrel is running at (\S+)/.exec(printed);
-      if (m) {
-        clearTimeout(timer);
-        resolve(m[1]);
-      }
-    });
-    host.on('exit', (code) => reject(new Error(`host exited with ${code}`)));
-  });
+  const host = await startBrowserHost({ home, env, bin: process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel') });
+  const url = host.url;
   const { origin, searchParams } = new URL(url);
   const { chromium } = await import('playwright-core');
   let browser = null;
@@ -171,17 +160,17 @@ async function browserMode(pageDir) {
     // the browser: on a shared machine wall time says little.
     const browserPid = findProcess(marker);
     const pageBefore = treeCpuMs(browserPid);
-    const hostBefore = cpuMs(host.pid);
+    const hostBefore = cpuMs(host.child.pid);
     const roundsOnly = await open(`rounds=${ROUNDS}&only=rounds`);
     const cpu = {
-      hostMs: Math.round((cpuMs(host.pid) - hostBefore) / ROUNDS),
+      hostMs: Math.round((cpuMs(host.child.pid) - hostBefore) / ROUNDS),
       pageMs: Math.round((treeCpuMs(browserPid) - pageBefore) / ROUNDS),
     };
     const full = await open(`rounds=1`);
     return { ...full, rounds: roundsOnly.rounds, medianMs: roundsOnly.medianMs, cpu };
   } finally {
     await browser?.close();
-    host.kill('SIGTERM');
+    await host.stop();
     rmSync(home, { recursive: true, force: true });
   }
 }
