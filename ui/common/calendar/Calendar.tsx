@@ -1,8 +1,10 @@
-// Month calendar with Sunday-first weeks. Days of the neighbouring months are
-// shown dimmed and stay clickable; today carries an outline.
-import { useState } from 'react';
+// Month calendar with Sunday-first weeks, drawn by react-day-picker in our own
+// styles. Days of the neighbouring months are shown dimmed and stay
+// clickable; today carries an outline. Clicks are reported as local days and
+// the caller decides what they mean (single day or range).
+import { DayPicker, type DayButtonProps, type Matcher } from 'react-day-picker';
 import { ChevronLeft, ChevronRight } from 'lucide-react';
-import { addMonths, firstOfMonth, monthWeeks, sameLocalDay, startOfLocalDay, type DayRange } from './calendarMath';
+import { startOfLocalDay, type DayRange } from './calendarMath';
 import { monthTitle } from './dateFormats';
 
 const WEEKDAYS = ['Su', 'Mo', 'Tu', 'We', 'Th', 'Fr', 'Sa'];
@@ -18,106 +20,57 @@ interface CalendarProps {
   onDayClick: (day: Date) => void;
 }
 
-function dayClass(day: Date, month: Date, props: CalendarProps): string {
-  const outside = day.getMonth() !== month.getMonth();
-  const today = sameLocalDay(day, new Date());
-  const { selected, range } = props;
-  const isEnd = sameLocalDay(day, selected) || sameLocalDay(day, range?.from) || sameLocalDay(day, range?.to);
-  const inside =
-    !!range?.from && !!range?.to && day.getTime() > range.from.getTime() && day.getTime() < range.to.getTime();
+function dayClass(m: DayButtonProps['modifiers']): string {
   let cls = 'h-8 w-8 rounded-md text-sm transition-colors ';
-  if (isEnd) cls += 'bg-blue-600 text-white hover:bg-blue-700 ';
-  else if (inside) cls += 'bg-blue-100 text-blue-900 dark:bg-blue-900/40 dark:text-blue-100 ';
+  if (m.end) cls += 'bg-blue-600 text-white hover:bg-blue-700 ';
+  else if (m.inside) cls += 'bg-blue-100 text-blue-900 dark:bg-blue-900/40 dark:text-blue-100 ';
   else cls += 'hover:bg-gray-100 dark:hover:bg-gray-700 ';
-  if (outside && !isEnd) cls += 'text-gray-400 dark:text-gray-500 ';
-  else if (!isEnd && !inside) cls += 'text-gray-900 dark:text-gray-100 ';
-  if (today) cls += 'ring-1 ring-blue-500 ';
+  if (m.outside && !m.end) cls += 'text-gray-400 dark:text-gray-500 ';
+  else if (!m.end && !m.inside) cls += 'text-gray-900 dark:text-gray-100 ';
+  if (m.today) cls += 'ring-1 ring-blue-500 ';
   return cls;
 }
 
-function MonthGrid(props: CalendarProps & { shown: Date; header: React.ReactNode }) {
-  return (
-    <div className="flex flex-col gap-1">
-      {props.header}
-      <div className="grid grid-cols-7 gap-0.5 text-center text-xs text-gray-500 dark:text-gray-400">
-        {WEEKDAYS.map((w) => (
-          <div key={w} className="h-6 leading-6">
-            {w}
-          </div>
-        ))}
-      </div>
-      {monthWeeks(props.shown).map((week) => (
-        <div key={week[0].toISOString()} className="grid grid-cols-7 gap-0.5">
-          {week.map((day) => (
-            <button
-              key={day.toISOString()}
-              type="button"
-              data-day={`${day.getFullYear()}-${day.getMonth() + 1}-${day.getDate()}`}
-              className={dayClass(day, props.shown, props)}
-              onClick={() => props.onDayClick(startOfLocalDay(day))}
-            >
-              {day.getDate()}
-            </button>
-          ))}
-        </div>
-      ))}
-    </div>
-  );
+function DayButton({ day, modifiers, className: _unused, ...button }: DayButtonProps) {
+  const d = day.date;
+  return <button {...button} data-day={`${d.getFullYear()}-${d.getMonth() + 1}-${d.getDate()}`} className={dayClass(modifiers)} />;
 }
 
+function Chevron({ orientation }: { orientation?: 'up' | 'down' | 'left' | 'right' }) {
+  return orientation === 'left' ? <ChevronLeft size={16} /> : <ChevronRight size={16} />;
+}
+
+const NAV_BUTTON = 'rounded p-1 text-gray-600 hover:bg-gray-100 dark:text-gray-300 dark:hover:bg-gray-700';
+
+const CLASSES = {
+  months: 'flex gap-4',
+  month: 'grid grid-cols-[1.5rem_1fr_1.5rem] items-center gap-y-1',
+  button_previous: `${NAV_BUTTON} col-start-1 row-start-1`,
+  button_next: `${NAV_BUTTON} col-start-3 row-start-1`,
+  month_caption: 'col-start-2 row-start-1 flex justify-center px-1 pb-1',
+  caption_label: 'text-sm font-medium text-gray-900 dark:text-gray-100',
+  month_grid: 'col-span-3 row-start-2 border-separate border-spacing-0.5',
+  weekday: 'h-6 p-0 text-center text-xs font-normal leading-6 text-gray-500 dark:text-gray-400',
+  day: 'p-0 text-center',
+};
+
 export function Calendar(props: CalendarProps) {
-  const [month, setMonth] = useState(() => firstOfMonth(props.month ?? new Date()));
-  const count = props.numberOfMonths ?? 1;
-  const navButton = 'rounded p-1 text-gray-600 hover:bg-gray-100 dark:text-gray-300 dark:hover:bg-gray-700';
-  const title = (m: Date) => <span className="text-sm font-medium text-gray-900 dark:text-gray-100">{monthTitle(m)}</span>;
-  if (count === 1) {
-    return (
-      <MonthGrid
-        {...props}
-        shown={month}
-        header={
-          <div className="flex items-center justify-between px-1 pb-1">
-            <button type="button" aria-label="Previous month" className={navButton} onClick={() => setMonth(addMonths(month, -1))}>
-              <ChevronLeft size={16} />
-            </button>
-            {title(month)}
-            <button type="button" aria-label="Next month" className={navButton} onClick={() => setMonth(addMonths(month, 1))}>
-              <ChevronRight size={16} />
-            </button>
-          </div>
-        }
-      />
-    );
-  }
-  const second = addMonths(month, 1);
+  const { selected, range } = props;
+  const ends = [selected, range?.from, range?.to].filter((d): d is Date => !!d);
+  const inside: Matcher | undefined = range?.from && range?.to ? { after: range.from, before: range.to } : undefined;
   return (
-    <div className="flex gap-4">
-      <MonthGrid
-        {...props}
-        shown={month}
-        header={
-          <div className="flex items-center justify-between px-1 pb-1">
-            <button type="button" aria-label="Previous month" className={navButton} onClick={() => setMonth(addMonths(month, -1))}>
-              <ChevronLeft size={16} />
-            </button>
-            {title(month)}
-            <span className="w-6" />
-          </div>
-        }
-      />
-      <MonthGrid
-        {...props}
-        shown={second}
-        header={
-          <div className="flex items-center justify-between px-1 pb-1">
-            <span className="w-6" />
-            {title(second)}
-            <button type="button" aria-label="Next month" className={navButton} onClick={() => setMonth(addMonths(month, 1))}>
-              <ChevronRight size={16} />
-            </button>
-          </div>
-        }
-      />
-    </div>
+    <DayPicker
+      weekStartsOn={0}
+      showOutsideDays
+      navLayout="around"
+      numberOfMonths={props.numberOfMonths ?? 1}
+      defaultMonth={props.month ?? new Date()}
+      modifiers={{ end: ends, inside: inside ?? false }}
+      onDayClick={(day) => props.onDayClick(startOfLocalDay(day))}
+      formatters={{ formatCaption: (month) => monthTitle(month), formatWeekdayName: (day) => WEEKDAYS[day.getDay()] }}
+      labels={{ labelPrevious: () => 'Previous month', labelNext: () => 'Next month' }}
+      components={{ DayButton, Chevron }}
+      classNames={CLASSES}
+    />
   );
 }
