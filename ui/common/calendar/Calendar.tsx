@@ -43,8 +43,8 @@ function Chevron({ orientation }: { orientation?: 'up' | 'down' | 'left' | 'righ
 const NAV_BUTTON = 'rounded p-1 text-gray-600 hover:bg-gray-100 dark:text-gray-300 dark:hover:bg-gray-700';
 
 const CLASSES = {
-  months: 'flex gap-4',
-  month: 'grid grid-cols-[1.5rem_1fr_1.5rem] items-center gap-y-1',
+  months: 'flex items-start gap-4',
+  month: 'grid grid-cols-[1.5rem_1fr_1.5rem] content-start items-center gap-y-1',
   button_previous: `${NAV_BUTTON} col-start-1 row-start-1`,
   button_next: `${NAV_BUTTON} col-start-3 row-start-1`,
   month_caption: 'col-start-2 row-start-1 flex justify-center px-1 pb-1',
