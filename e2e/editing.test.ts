@@ -5,7 +5,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
-import { setTransport } from '../ui/common/host';
+import { setTransport } from '@bridge/host';
 import { createItem, getDatabase, getItem, initDatabase } from '../store';
 
 let host: RunningHost;

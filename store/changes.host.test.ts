@@ -4,9 +4,9 @@
 // the walk after every round.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Branch, Comment, LeafWithNotes, Tag } from './records';
-import { useRealHost } from './testing/realHost';
+import { withRealHost } from './testing/realHost';
 
-const real = useRealHost();
+const real = withRealHost();
 type Store = Awaited<ReturnType<typeof real.freshStore>>;
 let main: Store;
 let other: Store;

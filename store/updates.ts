@@ -1,7 +1,7 @@
 // Software updates as the page sees them: checking, downloading with
 // progress, restarting. The pending update lives here, in the page, so it
 // outlives the Settings view that shows it; the status belongs to the view.
-import { invoke, isNativeWindow, onHostEvent } from '../ui/common/host';
+import { invoke, isNativeWindow, onHostEvent } from '@bridge/host';
 
 export interface DownloadProgress {
   downloaded: number;

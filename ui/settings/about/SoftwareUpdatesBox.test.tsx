@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { setTransport } from '@common/host';
+import { setTransport } from '@bridge/host';
 import { checkForUpdates, clearPendingUpdate, hasPendingUpdate, relaunchApplication } from '@store/updates';
 import { SoftwareUpdatesBox } from './SoftwareUpdatesBox';
 

@@ -4,7 +4,7 @@
 // store. Shown only inside the desktop app.
 import { useState } from 'react';
 import { CircleCheck, CircleX, Download, LoaderCircle, RefreshCw, RotateCw } from 'lucide-react';
-import { isNativeWindow } from '@common/host';
+import { isNativeWindow } from '@bridge/host';
 import { Button } from '@common/ui/Button';
 import {
   checkForUpdates,
