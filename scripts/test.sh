@@ -11,6 +11,8 @@ export VANTREL_BIN="$PWD/$BUILD_DIR/src/vantrel"
 
 echo "== Type check"
 npx tsc --noEmit -p tsconfig.json
+echo "== Lint (ESLint)"
+npm run --silent lint
 echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
 echo "== UI unit tests (Vitest)"

@@ -59,6 +59,8 @@ export function useSearchRun(): SearchRun {
       console.error('Failed to read the notes for the search:', error),
     );
   }, [searching, branches]);
+  // `texts` is the extracts' version: when it moves, the search runs again.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
   return useMemo(() => runSearch(text, branches, leafTypes), [text, branches, leafTypes, texts]);
 }
 
