@@ -13,6 +13,7 @@ import {
 import { ALWAYS_TEXT_FORMAT, CATALOGUE } from './catalogue';
 import { $nodesFromHtml } from './html';
 import { $applyStructuralRules, $needsStructuralRepair } from './structure';
+import { cleanStoredNode } from './untrustedContent';
 
 type Json = Record<string, unknown>;
 
@@ -82,6 +83,7 @@ function fillNode(node: Json): Json | null {
   if (type === 'listitem' && out.value === undefined) out.value = 1;
   if ((type === 'list' || type === 'task-list') && out.start === undefined) out.start = 1;
   if (type === 'list' && out.listType === undefined) out.listType = out.tag === 'ol' ? 'number' : 'bullet';
+  cleanStoredNode(out);
   return out;
 }
 
