@@ -67,7 +67,7 @@ describe('before-close handlers', () => {
     await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS);
     expect(closing.done).toBe(false);
     slow.resolve();
-    await expect(result).resolves.toBeUndefined();
+    await expect(result).resolves.toBe(true);
     expect(finished).toEqual(['slow']);
     expect(error).toHaveBeenCalledTimes(2);
   });
@@ -104,5 +104,21 @@ describe('before-close handlers', () => {
     expect(save).toHaveBeenCalledTimes(1);
     await vi.advanceTimersByTimeAsync(50);
     expect(save).toHaveBeenCalledTimes(2);
+  });
+
+  it('a failed save keeps the window open once; closing again closes', async () => {
+    let saved = false;
+    register(() => saved);
+    const closeOnce = async () => {
+      const result = window.__vantrelBeforeClose!();
+      await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS);
+      return result;
+    };
+    expect(await closeOnce()).toBe(false);
+    expect(await closeOnce()).toBe(true);
+    // After a close that went through, a new failure keeps the window again.
+    expect(await closeOnce()).toBe(false);
+    saved = true;
+    expect(await closeOnce()).toBe(true);
   });
 });

@@ -4,12 +4,15 @@
 // back, calls window.__vantrelBeforeClose and closes when it settles (or
 // after a few seconds). In browser mode nothing calls it and the page's own
 // pagehide handling stays the only chance.
+// A handler answers false when its save failed: the window then stays open
+// once, with the typing and the failure shown; closing again closes.
 
 type BeforeCloseHandler = () => unknown;
 
 declare global {
   interface Window {
-    __vantrelBeforeClose?: () => Promise<void>;
+    /** Resolves false when the window should stay open. */
+    __vantrelBeforeClose?: () => Promise<boolean>;
   }
 }
 
@@ -49,22 +52,35 @@ export function inputSettled(): Promise<void> {
   });
 }
 
+// Set when a close was refused because a save failed; the next close goes.
+let keptOpen = false;
+
 /**
  * Lets typing still on its way arrive, then runs every registered handler at
- * once and settles when all have; a failing one is logged, never blocks.
+ * once and settles when all have; a handler that throws is logged, never
+ * blocks. Resolves false (keep the window) when a handler answered false,
+ * unless the previous close was already kept open that way.
  */
-export async function runBeforeClose(): Promise<void> {
-  if (handlers.size === 0) return;
+export async function runBeforeClose(): Promise<boolean> {
+  if (handlers.size === 0) return true;
   await inputSettled();
-  await Promise.all(
+  const answers = await Promise.all(
     [...handlers].map(async ({ run }) => {
       try {
-        await run();
+        return await run();
       } catch (error) {
         console.error('❌ Failed to finish before closing:', error);
+        return undefined;
       }
     }),
   );
+  const failed = answers.some((a) => a === false);
+  if (failed && !keptOpen) {
+    keptOpen = true;
+    return false;
+  }
+  keptOpen = false;
+  return true;
 }
 
 /** Registers work to finish before the window closes; returns its unregister. */

@@ -6,10 +6,13 @@ namespace vantrel::gui {
 namespace {
 
 // Runs in the page's own world, where its scripts installed the function.
-// A handler that throws or rejects still lets the window close.
+// A handler that throws or rejects still lets the window close; only an
+// explicit false (its save failed, the typing is still in the page) keeps
+// the window open, and the page lets the next close through.
 constexpr const char* kBeforeCloseScript =
-    "try { await window.__vantrelBeforeClose?.(); } catch (error) { console.error(error); }\n"
-    "return true;";
+    "let close = true;\n"
+    "try { close = (await window.__vantrelBeforeClose?.()) !== false; } catch (error) { console.error(error); }\n"
+    "return close;";
 
 }  // namespace
 
@@ -49,6 +52,7 @@ void CloseGuard::on_page_done(GObject* source, GAsyncResult* result, gpointer da
   auto* pending = static_cast<Pending*>(data);
   GError* error = nullptr;
   JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  bool keep_open = value && jsc_value_is_boolean(value) && !jsc_value_to_boolean(value);
   if (value) g_object_unref(value);
   // A page that could not run the script (still loading, its process gone)
   // has nothing to finish either.
@@ -57,6 +61,10 @@ void CloseGuard::on_page_done(GObject* source, GAsyncResult* result, gpointer da
   delete pending;
   if (!self) return;
   self->pending_ = nullptr;
+  if (keep_open) {
+    self->stay_open();
+    return;
+  }
   self->close_now();
 }
 
@@ -66,6 +74,14 @@ gboolean CloseGuard::on_limit(gpointer data) {
   std::fprintf(stderr, "Closing the window: its page did not finish within %u ms\n", self->limit_ms_);
   self->close_now();
   return G_SOURCE_REMOVE;
+}
+
+void CloseGuard::stay_open() {
+  if (limit_source_) {
+    g_source_remove(limit_source_);
+    limit_source_ = 0;
+  }
+  std::fprintf(stderr, "Window kept open: its page could not save what it holds\n");
 }
 
 void CloseGuard::close_now() {

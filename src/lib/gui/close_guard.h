@@ -3,7 +3,8 @@
 // pagehide or beforeunload may never reach the host; instead the page gets
 // to run window.__vantrelBeforeClose (if it installed one) and the window
 // closes when that settles, or after a time limit so a page that hangs
-// cannot keep its window open.
+// cannot keep its window open. A page whose save failed may answer false:
+// the window then stays open, showing the failure, until the next close.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -35,6 +36,7 @@ class CloseGuard {
   static gboolean on_limit(gpointer self);
   void ask_page();
   void close_now();
+  void stay_open();
 
   GtkWindow* window_;
   WebKitWebView* view_;

@@ -7,6 +7,7 @@ import { editorHeaderTint } from './headerTint';
 import { Spinner } from './Spinner';
 import { WindowTypeSelect } from './WindowTypeSelect';
 import { installWindowLifecycle } from './windowLifecycle';
+import { SaveFailureBar } from './SaveFailureBar';
 
 export function EditorWindow({ model }: { model: EditorWindowModel }) {
   const data = useSyncExternalStore(model.subscribe, model.getData);
@@ -68,6 +69,7 @@ export function EditorWindow({ model }: { model: EditorWindowModel }) {
           </>
         )}
       </header>
+      {s.saveError && <SaveFailureBar message={s.saveError} onRetry={() => void session.save()} />}
       <NoteEditor
         className="min-h-0 flex-1"
         initialValue={s.document}

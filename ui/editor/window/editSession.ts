@@ -28,6 +28,8 @@ export interface EditSessionState {
   firstChange: boolean;
   /** Raised when the editor must start again from `document` (a template). */
   generation: number;
+  /** Why the last write failed; null once a write succeeds. Shown to the user. */
+  saveError: string | null;
 }
 
 export interface EditSessionOptions {
@@ -48,6 +50,7 @@ const EMPTY: EditSessionState = {
   lastSaved: '',
   firstChange: true,
   generation: 0,
+  saveError: null,
 };
 
 export class EditSession {
@@ -113,6 +116,7 @@ export class EditSession {
       unsaved: false,
       lastSaved: notes,
       firstChange: true,
+      saveError: null,
     });
   }
 
@@ -279,10 +283,13 @@ export class EditSession {
         lastSaved: leaf.notes,
         tags: stored.tags,
         unsaved: this.differsFrom(stored, leaf.notes, this.state),
+        saveError: null,
       });
       return true;
     } catch (error) {
       this.logFailure(error);
+      // The typing stays in the session (still unsaved) so a later try can write it.
+      this.set({ unsaved: true, saveError: failureMessage(error) });
       return false;
     }
   }
@@ -296,6 +303,11 @@ export class EditSession {
     this.queue = run.catch(() => undefined);
     return run;
   }
+}
+
+function failureMessage(error: unknown): string {
+  const reason = error instanceof Error ? error.message : typeof error === 'string' ? error : '';
+  return reason ? `The note could not be saved: ${reason}` : 'The note could not be saved.';
 }
 
 function sameVersion(a: LeafWithNotes, b: LeafWithNotes): boolean {

@@ -16,10 +16,15 @@ export function installWindowLifecycle(model: EditorWindowModel): () => void {
   const onVisibility = () => {
     if (document.visibilityState === 'hidden') flush();
   };
+  // A browser tab can still be kept: after a failed save, ask before leaving.
+  const onBeforeUnload = (event: BeforeUnloadEvent) => {
+    flush();
+    if (model.session.getState().saveError) event.preventDefault();
+  };
   window.addEventListener('focus', onFocus);
   window.addEventListener('blur', flush);
   window.addEventListener('pagehide', flush);
-  window.addEventListener('beforeunload', flush);
+  window.addEventListener('beforeunload', onBeforeUnload);
   document.addEventListener('visibilitychange', onVisibility);
   const unregisterBeforeClose = registerBeforeClose(() => model.session.flush());
   return () => {
@@ -27,7 +32,7 @@ export function installWindowLifecycle(model: EditorWindowModel): () => void {
     window.removeEventListener('focus', onFocus);
     window.removeEventListener('blur', flush);
     window.removeEventListener('pagehide', flush);
-    window.removeEventListener('beforeunload', flush);
+    window.removeEventListener('beforeunload', onBeforeUnload);
     document.removeEventListener('visibilitychange', onVisibility);
   };
 }

@@ -1,6 +1,7 @@
-// The note editor dialog: almost the whole window, the leaf's type and title
-// over the note editor, saving on its timer, on demand, on close and when the
-// window loses the focus or closes.
+// The note editor dialog: almost the whole window below the title bar, the
+// leaf's type and title over the note editor, saving on its timer, on demand,
+// on close and when the window loses the focus, is hidden or unloads. A close
+// whose save fails keeps the dialog open with the typing and the reason.
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import * as RadixDialog from '@radix-ui/react-dialog';
 import type { Leaf, Tag, Template } from '@store/records';
@@ -8,6 +9,7 @@ import { NoteEditor } from '@editor/NoteEditor';
 import { EDITOR_POPUP_ATTRIBUTE } from '@editor/editor/menuContext';
 import { flushEditorReports } from '@editor/editor/pendingReports';
 import { registerBeforeClose } from '@common/beforeClose';
+import { SaveFailureBar } from '@editor/window/SaveFailureBar';
 import { handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { findBranchOfLeaf } from '../leafs/workspaceLeafs';
 import { handleDroppedAutoTags } from '../tags/tagActions';
@@ -15,9 +17,21 @@ import { setWorkspace, useWorkspace } from '../state/workspace';
 import { createDialogSession, withBody } from './dialogSession';
 import { createLeafInBranchOf } from './createLeafInBranch';
 import { DialogHead } from './DialogHead';
+import { TITLE_BAR_ATTRIBUTE, TITLE_BAR_HEIGHT_VARIABLE } from '../frame/titleBarArea';
 
 const insideEditorPopup = (target: EventTarget | null) =>
   target instanceof Element && !!target.closest(`[${EDITOR_POPUP_ATTRIBUTE}]`);
+// The window's title bar stays the window's: pressing it never closes the dialog.
+const insideTitleBar = (target: EventTarget | null) =>
+  target instanceof Element && !!target.closest(`[${TITLE_BAR_ATTRIBUTE}]`);
+const keepsDialogOpen = (target: EventTarget | null) => insideEditorPopup(target) || insideTitleBar(target);
+
+// Centred in the area below the title bar (its height is 0 without one).
+const BAR = `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)`;
+const PLACEMENT = {
+  top: `calc(50% + ${BAR} / 2)`,
+  height: `calc((100vh - ${BAR}) * 0.95)`,
+};
 
 export function NoteEditorDialog() {
   const editorOpen = useWorkspace((s) => s.editorOpen);
@@ -73,16 +87,40 @@ export function NoteEditorDialog() {
       flushEditorReports();
       if (session.getState().unsaved) void session.saveAtOnce();
     };
+    // A reload or a closed tab ends the page before any timer: the only
+    // chance to write is now (the native window waits for before-close too).
+    const onLeave = () => void session.flush();
+    const onVisibility = () => document.visibilityState === 'hidden' && onLeave();
+    const onBeforeUnload = (event: BeforeUnloadEvent) => {
+      onLeave();
+      // After a failed save a browser tab can still be kept: ask first.
+      if (session.getState().saveError) event.preventDefault();
+    };
     window.addEventListener('blur', onBlur);
-    return () => window.removeEventListener('blur', onBlur);
+    window.addEventListener('pagehide', onLeave);
+    window.addEventListener('beforeunload', onBeforeUnload);
+    document.addEventListener('visibilitychange', onVisibility);
+    return () => {
+      window.removeEventListener('blur', onBlur);
+      window.removeEventListener('pagehide', onLeave);
+      window.removeEventListener('beforeunload', onBeforeUnload);
+      document.removeEventListener('visibilitychange', onVisibility);
+    };
   }, [open, session]);
 
   // Closing the main window: it waits for what the dialog has unsaved and
   // for a write still under way, also one the dialog's own Close started.
   useEffect(() => registerBeforeClose(() => session.flush()), [session]);
 
-  const close = useCallback(() => {
-    void session.flush();
+  // Close, Escape and a press outside: the dialog goes only once its save
+  // has gone through; a failed one keeps it open with the reason shown.
+  const close = useCallback(async () => {
+    if (await session.flush()) setWorkspace({ editorOpen: false });
+  }, [session]);
+  const closeWithoutSaving = useCallback(() => {
+    const { leaf } = session.getState();
+    // Back to the stored version, so no later trigger writes the dropped text.
+    if (leaf) session.load(leaf);
     setWorkspace({ editorOpen: false });
   }, [session]);
 
@@ -124,19 +162,20 @@ export function NoteEditorDialog() {
   const applyTemplate = useCallback((t: Template) => session.replaceDocument(t.content), [session]);
 
   return (
-    <RadixDialog.Root open={open} onOpenChange={(next) => !next && close()}>
+    <RadixDialog.Root open={open} onOpenChange={(next) => !next && void close()}>
       <RadixDialog.Portal>
         <RadixDialog.Content
           aria-describedby={undefined}
-          className="fixed left-1/2 top-1/2 z-40 flex h-[95vh] max-h-[98vh] w-[98vw] -translate-x-1/2 -translate-y-1/2 flex-col overflow-hidden rounded-lg border border-gray-200 bg-white text-gray-900 shadow-2xl focus:outline-none dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
+          style={PLACEMENT}
+          className="fixed left-1/2 z-40 flex w-[98vw] -translate-x-1/2 -translate-y-1/2 flex-col overflow-hidden rounded-lg border border-gray-200 bg-white text-gray-900 shadow-2xl focus:outline-none dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
           onEscapeKeyDown={(e) => {
             if (menuOpen.current) e.preventDefault();
           }}
           onPointerDownOutside={(e) => {
-            if (insideEditorPopup(e.target)) e.preventDefault();
+            if (keepsDialogOpen(e.target)) e.preventDefault();
           }}
           onFocusOutside={(e) => {
-            if (insideEditorPopup(e.target)) e.preventDefault();
+            if (keepsDialogOpen(e.target)) e.preventDefault();
           }}
         >
           <RadixDialog.Title className="sr-only">Edit Note</RadixDialog.Title>
@@ -152,6 +191,9 @@ export function NoteEditorDialog() {
                 onTitleChange={(t) => session.setTitle(t)}
                 onApplyTemplate={applyTemplate}
               />
+              {s.saveError && (
+                <SaveFailureBar message={s.saveError} onRetry={() => void session.save()} onDiscard={closeWithoutSaving} />
+              )}
               <NoteEditor
                 key={`${s.leaf.id}:${s.generation}`}
                 className="min-h-0 flex-1"
@@ -182,7 +224,7 @@ export function NoteEditorDialog() {
                 <button
                   type="button"
                   className="rounded border border-gray-300 px-3 py-1.5 text-sm hover:bg-gray-100 dark:border-gray-600 dark:hover:bg-gray-800"
-                  onClick={close}
+                  onClick={() => void close()}
                 >
                   Close
                 </button>

@@ -5,17 +5,12 @@
 import type { Leaf, LeafWithNotes } from '@store/records';
 import { getItem } from '@store/repository';
 import { EditSession } from '@editor/window/editSession';
-import { handleUpdateItemWithNotes } from '../leafs/leafActions';
+import { updateLeafWithNotesOrFail } from '../leafs/leafActions';
 
 export function createDialogSession(): EditSession {
   return new EditSession({
-    // handleUpdateItemWithNotes logs its own failure.
-    failureText: null,
-    write: async (leaf) => {
-      const saved = await handleUpdateItemWithNotes(leaf);
-      if (!saved) throw new Error('Failed to update item');
-      return saved;
-    },
+    failureText: 'Failed to update item:',
+    write: (leaf) => updateLeafWithNotesOrFail(leaf),
   });
 }
 

@@ -1,8 +1,10 @@
 // The window's own title bar (the native window has no system frame). The
-// whole bar is the drag region except its buttons.
+// whole bar is the drag region except its buttons; it stays usable while a
+// modal dialog is open (dialogs are placed below it).
 import { onHostEvent } from '@bridge/host';
 import { Copy, Leaf, Minus, Square, X } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useEffect, useLayoutEffect, useState } from 'react';
+import { TITLE_BAR_ATTRIBUTE, TITLE_BAR_HEIGHT_PX, TITLE_BAR_HEIGHT_VARIABLE } from './titleBarArea';
 import {
   closeWindow,
   isWindowMaximized,
@@ -31,16 +33,29 @@ function useMaximized(): boolean {
 
 const BUTTON = 'flex h-6 w-8 items-center justify-center rounded text-gray-600 dark:text-gray-300';
 
+function usePublishedHeight(): void {
+  useLayoutEffect(() => {
+    const root = document.documentElement.style;
+    root.setProperty(TITLE_BAR_HEIGHT_VARIABLE, `${TITLE_BAR_HEIGHT_PX}px`);
+    return () => {
+      root.removeProperty(TITLE_BAR_HEIGHT_VARIABLE);
+    };
+  }, []);
+}
+
 export function TitleBar() {
   const maximized = useMaximized();
+  usePublishedHeight();
 
   return (
     <header
       data-testid="title-bar"
+      {...{ [TITLE_BAR_ATTRIBUTE]: '' }}
+      style={{ height: TITLE_BAR_HEIGHT_PX }}
       onMouseDown={(e) => {
         if (e.button === 0 && e.target === e.currentTarget) void startWindowDrag();
       }}
-      className="flex h-8 shrink-0 select-none items-center justify-between border-b border-gray-200 bg-gray-50 pl-3 pr-1 dark:border-black dark:bg-gray-950"
+      className="pointer-events-auto relative z-50 flex shrink-0 select-none items-center justify-between border-b border-gray-200 bg-gray-50 pl-3 pr-1 dark:border-black dark:bg-gray-950"
     >
       <div className="pointer-events-none flex items-center gap-1.5">
         <Leaf size={14} className="text-gray-500 opacity-70" />

@@ -42,17 +42,22 @@ export function handleAddItemWithType(typeId: string): Promise<Leaf | null> {
   return addLeafToSelectedBranch(typeId, 'Failed to create item with type:');
 }
 
+/** Writes a leaf and updates the workspace; rejects with the storage's reason. */
+async function saveLeafOrFail<T extends Leaf>(leaf: T, write: (saved: T) => Promise<void>): Promise<T> {
+  const { tags, fresh } = resolveTags(leaf.tags, getWorkspace().allTags);
+  for (const tag of fresh) {
+    await createTag(tag);
+    setWorkspace((s) => (s.allTags.some((t) => t.id === tag.id) ? {} : { allTags: [...s.allTags, tag] }));
+  }
+  const saved: T = { ...leaf, tags, updatedAt: new Date() };
+  await write(saved);
+  setWorkspace((s) => withLeafReplaced(s, saved));
+  return saved;
+}
+
 async function saveLeaf<T extends Leaf>(leaf: T, write: (saved: T) => Promise<void>): Promise<T | null> {
   try {
-    const { tags, fresh } = resolveTags(leaf.tags, getWorkspace().allTags);
-    for (const tag of fresh) {
-      await createTag(tag);
-      setWorkspace((s) => (s.allTags.some((t) => t.id === tag.id) ? {} : { allTags: [...s.allTags, tag] }));
-    }
-    const saved: T = { ...leaf, tags, updatedAt: new Date() };
-    await write(saved);
-    setWorkspace((s) => withLeafReplaced(s, saved));
-    return saved;
+    return await saveLeafOrFail(leaf, write);
   } catch (error) {
     console.error('Failed to update item:', error);
     return null;
@@ -70,6 +75,11 @@ export async function handleUpdateItem(leaf: Leaf): Promise<boolean> {
 /** The same with the notes (the note editor dialog); resolves the written leaf, or null. */
 export function handleUpdateItemWithNotes(leaf: LeafWithNotes): Promise<LeafWithNotes | null> {
   return saveLeaf(leaf, updateItemWithNotes);
+}
+
+/** The same, rejecting with the storage's reason: the note editor shows it and keeps the text. */
+export function updateLeafWithNotesOrFail(leaf: LeafWithNotes): Promise<LeafWithNotes> {
+  return saveLeafOrFail(leaf, updateItemWithNotes);
 }
 
 export async function handleDeleteItem(id: string): Promise<boolean> {
