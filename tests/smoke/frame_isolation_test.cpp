@@ -95,9 +95,9 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
   // The app's policy, except that the test frames a plain HTTP page and one
   // of our own (the app frames neither).
   std::string policy = kContentSecurityPolicy;
-  const std::string frames = "frame-src https:";
+  const std::string frames = "frame-src ";
   ASSERT_NE(policy.find(frames), std::string::npos);
-  policy.replace(policy.find(frames), frames.size(), frames + " 'self' " + foreign_origin);
+  policy.replace(policy.find(frames), frames.size(), frames + "'self' " + foreign_origin + " ");
 
   Fixture fixture;
   CommandRouter router;

@@ -1,7 +1,8 @@
 // Links clicked in a real window: target "_blank" with a web or mail address
 // goes to the system's handler (a stand-in xdg-open on PATH records it) and
 // never opens in the app; other schemes are dropped; a plain link to another
-// origin leaves the page where it is.
+// origin leaves the page where it is; a script moving the shown page to
+// another of the app's addresses without any user action is refused.
 // Needs a display (run through run_with_display.sh).
 #include <gtest/gtest.h>
 
@@ -32,7 +33,11 @@ constexpr const char* kPage = R"HTML(<!doctype html><html><body style="margin:0"
 <script src="/page.js"></script></body></html>)HTML";
 
 constexpr const char* kScript = R"JS(
-window.addEventListener('load', () => window.webkit.messageHandlers.ipc.postMessage({ cmd: 'ready', args: {} }));
+window.addEventListener('load', () => {
+  window.webkit.messageHandlers.ipc.postMessage({ cmd: 'ready', args: {} });
+  // As a framed page setting top.location would: no user action behind it.
+  setTimeout(() => { location.href = '/index.html?moved-by-script'; }, 100);
+});
 )JS";
 
 std::string read_all(const std::string& path) {
@@ -135,6 +140,7 @@ TEST(Links, NewWindowLinksGoToTheSystemAndNothingNavigatesAway) {
 
   EXPECT_EQ(read_all(record), "https://example.com/a?b=1\nmailto:someone@example.com\n");
   EXPECT_TRUE(is_app_uri(run.uri_at_end)) << run.uri_at_end;
+  EXPECT_EQ(run.uri_at_end.find("moved-by-script"), std::string::npos) << run.uri_at_end;
   EXPECT_EQ(run.windows_at_end, 1);
   std::remove(record.c_str());
   std::remove((folder + "/xdg-open").c_str());

@@ -20,7 +20,10 @@ void open_externally(const char* uri) {
   if (!failure.empty()) std::fprintf(stderr, "Failed to open link: %s\n", failure.c_str());
 }
 
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+// Set on a view once its first page has finished loading.
+constexpr const char* kShownKey = "vantrel-page-shown";
+
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
       open_externally(request_uri_of(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
@@ -41,10 +44,29 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       }
       return FALSE;
     }
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      // The app's pages never move their window to another of its pages by
+      // script: once a page is shown, a navigation to one of our addresses
+      // that no user action started (a framed page setting top.location,
+      // a script in a note) would reload the window, again and again.
+      auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+      const char* uri = request_uri_of(navigation);
+      if (g_object_get_data(G_OBJECT(view), kShownKey) && action && uri && is_app_uri(uri) &&
+          !webkit_navigation_action_is_user_gesture(action)) {
+        std::fprintf(stderr, "Refused a navigation of the window that no user action started: %s\n", uri);
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+      }
+      return FALSE;
+    }
     default:
       return FALSE;
   }
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_FINISHED) g_object_set_data(G_OBJECT(view), kShownKey, GINT_TO_POINTER(1));
 }
 
 // A refused or unloadable top-level address (another site, "mailto:" without
@@ -64,6 +86,7 @@ GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
 void guard_navigation(WebKitWebView* view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
 }
 

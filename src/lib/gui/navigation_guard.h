@@ -1,5 +1,6 @@
 // Keeps a web view on the app's own pages: its top-level document never
-// leaves our origin, and links that ask for a new window go to the system's
+// leaves our origin, a shown page is never replaced by a navigation no user
+// action started, and links that ask for a new window go to the system's
 // handler (web, mail and phone addresses only) instead of a new web view.
 #pragma once
 
