@@ -35,6 +35,43 @@ export function contrastColor(color: string): '#000000' | '#ffffff' {
   return luminance > 0.5 ? '#000000' : '#ffffff';
 }
 
+function relativeLuminance([r, g, b]: [number, number, number]): number {
+  const linear = (c: number) => {
+    const v = c / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+/** The contrast ratio of two opaque #rrggbb colours (1 to 21). */
+export function contrastRatio(a: string, b: string): number {
+  const la = relativeLuminance(channels(a) ?? [0, 0, 0]);
+  const lb = relativeLuminance(channels(b) ?? [0, 0, 0]);
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
+/** A colour with a two-digit alpha, laid over an opaque background: the colour as drawn. */
+export function drawnColor(color: string, alpha: string, background: string): string {
+  const top = channels(color) ?? channels(FALLBACK_TYPE_COLOR)!;
+  const under = channels(background) ?? [255, 255, 255];
+  const a = parseInt(alpha, 16) / 255;
+  const mixed = top.map((c, i) => Math.round(c * a + under[i] * (1 - a)));
+  return '#' + mixed.map((c) => c.toString(16).padStart(2, '0')).join('');
+}
+
+/**
+ * Black or white text for a tinted band, judged against the band as drawn
+ * over its background (a light type colour over a dark panel is a dark band):
+ * whichever contrasts more.
+ */
+export function textOnTint(color: string, alpha: string, background: string): '#000000' | '#ffffff' {
+  const band = drawnColor(color, alpha, background);
+  return contrastRatio(band, '#000000') >= contrastRatio(band, '#ffffff') ? '#000000' : '#ffffff';
+}
+
+/** The panel backgrounds the tints are drawn over (white; Tailwind gray-900 in dark mode). */
+export const PANEL_BACKGROUND = { light: '#ffffff', dark: '#111827' } as const;
+
 /** Two-digit hexadecimal alphas appended to a type colour. */
 export const TINT = {
   branchRow: '18',

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { STATUS_GROUPS, STATUS_IDS, statusGroup, statusLabel, statusPillClass } from './status';
 import { priorityRank } from './priority';
-import { contrastColor, typeColor, typeName, withAlpha } from './colors';
+import { contrastColor, contrastRatio, drawnColor, PANEL_BACKGROUND, textOnTint, TINT, typeColor, typeName, withAlpha } from './colors';
 
 describe('statusLabel', () => {
   it.each([
@@ -91,4 +91,22 @@ describe('priorityRank', () => {
     ['priority', 4],
     ['urgent', -1],
   ])('%s -> %d', (p, rank) => expect(priorityRank(p)).toBe(rank));
+});
+
+describe('text on a tinted band', () => {
+  // The default leaf types and a saturated and a dark colour, in both themes.
+  const colours = ['#E0E0E0', '#B5EAD7', '#FFB7B2', '#C7CEEA', '#FFDAC1', '#d0021b', '#1f2937', '#ffffff'];
+  const themes = Object.entries(PANEL_BACKGROUND);
+  it.each(themes.flatMap(([theme, background]) => colours.map((c) => [theme, c, background])))(
+    '%s theme, type colour %s: the detail head text reads at 4.5:1 or better',
+    (_theme, colour, background) => {
+      const band = drawnColor(colour, TINT.detailHeader, background);
+      expect(contrastRatio(band, textOnTint(colour, TINT.detailHeader, background))).toBeGreaterThanOrEqual(4.5);
+    },
+  );
+
+  it('a light type colour over the dark panel gets white text, over the light panel black', () => {
+    expect(textOnTint('#B5EAD7', TINT.detailHeader, PANEL_BACKGROUND.dark)).toBe('#ffffff');
+    expect(textOnTint('#B5EAD7', TINT.detailHeader, PANEL_BACKGROUND.light)).toBe('#000000');
+  });
 });

@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { Clock, ExternalLink, FileText, Trash2, X } from 'lucide-react';
 import type { Leaf, Tag } from '@store/records';
-import { contrastColor, TINT, typeColor, withAlpha } from '@common/colors';
+import { PANEL_BACKGROUND, TINT, textOnTint, typeColor, withAlpha } from '@common/colors';
 import { longDateTime } from '@common/calendar/dateFormats';
 import { getWorkspace, setWorkspace, useWorkspace } from '../state/workspace';
 import { findLeaf } from '@store/findLeaf';
@@ -49,6 +49,7 @@ const FIELD =
 export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetailPanelProps) {
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const allTags = useWorkspace((s) => s.allTags);
+  const darkMode = useWorkspace((s) => s.darkMode);
   const [work, setWork] = useState<WorkingCopy>(() => copyOf(leaf));
   // Any new version of the leaf (a save, a reload, another leaf) resets the copy.
   useEffect(() => setWork(copyOf(leaf)), [leaf]);
@@ -76,9 +77,12 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
   };
 
   const color = typeColor(leafTypes, leaf.typeId);
+  // The band is the type colour at an alpha over the panel: its text is
+  // chosen against the band as drawn in the current theme.
+  const headText = textOnTint(color, TINT.detailHeader, darkMode ? PANEL_BACKGROUND.dark : PANEL_BACKGROUND.light);
   const head =
     variant === 'branch' ? (
-      <div className="flex items-center gap-2 px-4 py-3" style={{ backgroundColor: withAlpha(color, TINT.detailHeader), color: contrastColor(color) }}>
+      <div className="flex items-center gap-2 px-4 py-3" style={{ backgroundColor: withAlpha(color, TINT.detailHeader), color: headText }}>
         <h2 className="flex-1 truncate text-sm font-semibold">{`${leaf.title}: Details`}</h2>
         <button type="button" aria-label="Close details" className="rounded p-1 hover:bg-black/10" onClick={onClose}>
           <X size={16} />

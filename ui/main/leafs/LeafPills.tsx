@@ -1,5 +1,5 @@
 // Cells of the leaf tables; the dashboard and the detail panel draw the same pills.
-import { Tag as TagIcon } from 'lucide-react';
+// The Tags cell measures itself and lives in TagsCell.tsx.
 import { format } from 'date-fns';
 import type { Leaf, LeafType } from '@store/records';
 import { statusLabel, statusPillClass } from '@common/status';
@@ -8,6 +8,9 @@ import { contrastColor, typeColor, typeName } from '@common/colors';
 import { shortDate } from '@common/calendar/dateFormats';
 
 const PILL = 'inline-flex items-center rounded-full px-2 py-0.5 text-xs font-medium whitespace-nowrap';
+// A pill that may be cut: a block box, so the cut ends in an ellipsis (the
+// text of a flex pill would be clipped mid-letter).
+const CUT_PILL = 'inline-block max-w-full overflow-hidden text-ellipsis whitespace-nowrap rounded-full px-2 py-0.5 align-middle text-xs font-medium';
 const DASH = <span className="text-gray-400 dark:text-gray-500">-</span>;
 
 export function StatusPill({ status }: { status: string }) {
@@ -28,7 +31,7 @@ export function TypePill({ typeId, leafTypes }: { typeId: string; leafTypes: rea
   const name = typeName(leafTypes, typeId);
   return (
     <span
-      className={`${PILL} block max-w-[120px] overflow-hidden text-ellipsis`}
+      className={CUT_PILL}
       style={{ backgroundColor: color, color: contrastColor(color) }}
       title={name}
     >
@@ -40,26 +43,10 @@ export function TypePill({ typeId, leafTypes }: { typeId: string; leafTypes: rea
 export function BranchPill({ name }: { name: string }) {
   return (
     <span
-      className={`${PILL} block max-w-[120px] overflow-hidden text-ellipsis bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`}
+      className={`${CUT_PILL} bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`}
       title={name}
     >
       {name}
-    </span>
-  );
-}
-
-export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
-  if (tags.length === 0) return DASH;
-  const tagPill = `${PILL} gap-1 bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`;
-  return (
-    <span className="flex min-w-0 items-center gap-1 overflow-hidden">
-      {tags.slice(0, 2).map((tag) => (
-        <span key={tag.id} className={`${tagPill} max-w-[140px] shrink-0 overflow-hidden`} title={tag.name}>
-          <TagIcon className="h-3 w-3 shrink-0" aria-hidden />
-          <span className="overflow-hidden text-ellipsis">{tag.name}</span>
-        </span>
-      ))}
-      {tags.length > 2 && <span className={`${tagPill} shrink-0`}>+{tags.length - 2}</span>}
     </span>
   );
 }

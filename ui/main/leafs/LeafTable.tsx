@@ -10,6 +10,8 @@ import { useVisibleRange } from './useVisibleRange';
 
 export const ROW_HEIGHT = 48;
 const HEADER_HEIGHT = 37;
+const VISIBLE_SCROLL_BARS =
+  '[&::-webkit-scrollbar]:h-2.5 [&::-webkit-scrollbar]:w-2.5 [&::-webkit-scrollbar-thumb]:rounded-full [&::-webkit-scrollbar-thumb]:bg-gray-300 [&::-webkit-scrollbar-track]:bg-gray-100 dark:[&::-webkit-scrollbar-thumb]:bg-gray-600 dark:[&::-webkit-scrollbar-track]:bg-gray-800';
 const SELECTED_TINT = 'linear-gradient(rgba(59, 130, 246, 0.12), rgba(59, 130, 246, 0.12))';
 
 interface LeafTableProps<R extends SortableRow> {
@@ -76,7 +78,9 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
 
   const visible = rows.slice(range.start, range.end);
   return (
-    <div ref={ref} onScroll={onScroll} className="h-full overflow-auto">
+    // Scroll bars drawn by the page: an overlay bar that shows only while
+    // scrolling would hide that the table goes on sideways.
+    <div ref={ref} onScroll={onScroll} className={`h-full overflow-auto ${VISIBLE_SCROLL_BARS}`}>
       <div role="table" aria-rowcount={rows.length} style={{ minWidth }}>
         <div
           role="row"

@@ -1,14 +1,18 @@
-// Column sets of the two leaf tables.
+// Column sets of the two leaf tables. Every track has a range: the fixed
+// columns take their full width first and the title and tags columns give
+// way first (with an ellipsis), so the Status column stays in view down to
+// the smallest window; below the sum of the minimums the table scrolls.
 import type { ReactNode } from 'react';
 import type { LeafType } from '@store/records';
 import type { SortableRow } from '../filter/sortLeafs';
 import type { SortField } from '../filter/filterTypes';
-import { BranchPill, FollowUpCell, PriorityCell, StatusPill, TagsCell, TypePill, UpdatedCell } from './LeafPills';
+import { BranchPill, FollowUpCell, PriorityCell, StatusPill, TypePill, UpdatedCell } from './LeafPills';
+import { TagsCell } from './TagsCell';
 
 export interface LeafColumn<R> {
   header: string;
   sortField?: SortField;
-  /** A CSS grid track. */
+  /** A CSS grid track (a range, so that narrow tables shrink rather than cut). */
   width: string;
   /** The narrowest the track gets, in pixels; the table scrolls sideways below the sum. */
   min: number;
@@ -18,8 +22,8 @@ export interface LeafColumn<R> {
 const title: LeafColumn<SortableRow> = {
   header: 'Title',
   sortField: 'title',
-  width: 'minmax(130px, 2fr)',
-  min: 130,
+  width: 'minmax(80px, 2fr)',
+  min: 80,
   cell: (row) => (
     <span className="block overflow-hidden text-ellipsis whitespace-nowrap font-medium" title={row.title}>
       {row.title}
@@ -29,48 +33,48 @@ const title: LeafColumn<SortableRow> = {
 const type: LeafColumn<SortableRow> = {
   header: 'Type',
   sortField: 'type',
-  width: '136px',
-  min: 136,
+  width: 'minmax(92px, 136px)',
+  min: 92,
   cell: (row, leafTypes) => <TypePill typeId={row.typeId} leafTypes={leafTypes} />,
 };
 const priority: LeafColumn<SortableRow> = {
   header: 'Priority',
   sortField: 'priority',
-  width: '88px',
-  min: 88,
+  width: 'minmax(76px, 88px)',
+  min: 76,
   cell: (row) => <PriorityCell priority={row.priority} />,
 };
 const tags: LeafColumn<SortableRow> = {
   header: 'Tags',
-  width: 'minmax(110px, 1.2fr)',
-  min: 110,
+  width: 'minmax(64px, 1.2fr)',
+  min: 64,
   cell: (row) => <TagsCell tags={row.tags} />,
 };
 const followUp: LeafColumn<SortableRow> = {
   header: 'Follow Up',
-  width: '120px',
-  min: 120,
+  width: 'minmax(92px, 120px)',
+  min: 92,
   cell: (row) => <FollowUpCell date={row.followUpDate} contact={row.followUpContact} />,
 };
 const updated: LeafColumn<SortableRow> = {
   header: 'Updated',
   sortField: 'updated',
-  width: '84px',
-  min: 84,
+  width: 'minmax(68px, 84px)',
+  min: 68,
   cell: (row) => <UpdatedCell date={row.updatedAt} />,
 };
 const status: LeafColumn<SortableRow> = {
   header: 'Status',
   sortField: 'status',
-  width: '116px',
-  min: 116,
+  width: 'minmax(100px, 116px)',
+  min: 100,
   cell: (row) => <StatusPill status={row.status} />,
 };
 const branch: LeafColumn<SortableRow> = {
   header: 'Branch',
   sortField: 'branch',
-  width: '136px',
-  min: 136,
+  width: 'minmax(80px, 136px)',
+  min: 80,
   cell: (row) => <BranchPill name={row.branchName ?? ''} />,
 };
 
