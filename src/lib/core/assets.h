@@ -21,12 +21,12 @@ struct AssetTable {
 AssetTable embedded_assets();
 
 // The Content-Security-Policy every app page is served with, in the native
-// windows and in browser mode: only the app's own scripts run, only the two
-// embed services are framed, and nothing else is contacted except pictures
+// windows and in browser mode: only the app's own scripts run, only the
+// embed services (posts, videos, design documents) are framed, and nothing else is contacted except pictures
 // the user put into a note by their web address.
 inline constexpr const char* kContentSecurityPolicy =
     "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-    "img-src 'self' data: blob: https:; frame-src https://www.youtube-nocookie.com https://www.figma.com; "
+    "img-src 'self' data: blob: https:; frame-src https://platform.twitter.com https://www.youtube-nocookie.com https://www.figma.com; "
     "connect-src 'self'; font-src 'self' data:; worker-src 'self' blob:; media-src 'self' data: blob:; "
     "object-src 'none'; base-uri 'none'; form-action 'none'";
 
