@@ -27,6 +27,13 @@ declare global {
 
 const TOKEN_KEY = 'vantrel.token';
 
+/** How every failure to reach the host at all begins. */
+export const NOT_CONNECTED = 'Not connected to Vantrel';
+
+export function isNotConnected(error: unknown): boolean {
+  return String(error instanceof Error ? error.message : error).startsWith(NOT_CONNECTED);
+}
+
 let transport: Transport | null = null;
 let kind: HostKind | null = null;
 let label: string | null = null;
@@ -83,6 +90,8 @@ export function createHttpTransport(baseUrl: string, token: string, callerLabel:
       headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
       body: JSON.stringify({ cmd, args, label: callerLabel() }),
     });
+    // A refused access key: this page was opened from an old or a hand-made address.
+    if (response.status === 403) throw `${NOT_CONNECTED}: this address's access key was refused`;
     let body: { ok?: unknown; error?: string };
     try {
       body = await response.json();
@@ -121,7 +130,7 @@ function detect(): Transport {
     kind = 'browser';
     return transport;
   }
-  throw 'No host connection: open Vantrel through its own window or the address it printed';
+  throw `${NOT_CONNECTED}: this page has no access key`;
 }
 
 /** Replaces the transport (tests, or a host other than the defaults). */

@@ -92,6 +92,7 @@ function openHandle(text: string): Database {
 
 let connection: Database | null = null;
 let lastLocation: string | null = null;
+let lastPath: string | null = null;
 let initializing = false;
 // Set when another window has closed our handle: the folder we opened may
 // no longer be the configured one.
@@ -99,6 +100,50 @@ let followConfig = false;
 // While the file is being moved, an operation that opened the database again
 // would open (or create) it at the folder being left and write there.
 let held: Promise<unknown> | null = null;
+// Set when the data could not be read: from then on nothing is written (a
+// damaged file must not be written into) until a database is opened anew.
+let refusal: string | null = null;
+const refusedWriteListeners = new Set<(reason: string) => void>();
+
+/**
+ * Stops all use of the database after a failure to read it: reads and
+ * writes fail with `reason`; each refused write is reported to the
+ * listeners so the window can say that the change was not saved.
+ */
+export function refuseDatabase(reason: string): void {
+  refusal = reason;
+  connection = null;
+}
+
+/** The reason the database is refused, or null. */
+export function databaseRefusal(): string | null {
+  return refusal;
+}
+
+/** The file the last open was for (null before the host named one). */
+export function databasePath(): string | null {
+  return lastPath;
+}
+
+export function onRefusedWrite(listener: (reason: string) => void): () => void {
+  refusedWriteListeners.add(listener);
+  return () => refusedWriteListeners.delete(listener);
+}
+
+function refusingHandle(reason: string): Database {
+  const refuseWrite = async (): Promise<never> => {
+    refusedWriteListeners.forEach((l) => l(reason));
+    throw new Error(reason);
+  };
+  return {
+    connection: '',
+    execute: refuseWrite,
+    batch: refuseWrite,
+    select: async () => {
+      throw new Error(reason);
+    },
+  };
+}
 
 const POLL_MS = 100;
 
@@ -112,10 +157,12 @@ const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve,
 export async function initDatabase(storageLocation?: string | null): Promise<void> {
   if (initializing) return;
   initializing = true;
+  refusal = null;
   try {
     const location = storageLocation ?? null;
     const dbPath = await invoke<string>('get_database_path', { storageLocation: location });
     lastLocation = location;
+    lastPath = dbPath;
     console.log('🔍 Database path from backend:', dbPath);
     console.log('🔍 Full SQLite connection string:', 'sqlite:' + dbPath);
     const normalized = dbPath.replace(/\\/g, '/');
@@ -134,6 +181,7 @@ export async function initDatabase(storageLocation?: string | null): Promise<voi
 
 /** The open connection; waits for a running initialisation, opens on first use. */
 export async function getDatabase(): Promise<Database> {
+  if (refusal) return refusingHandle(refusal);
   while (held) await held;
   for (;;) {
     if (connection) return connection;

@@ -3,6 +3,7 @@ import { isNativeWindow } from '@bridge/host';
 import { lazy, Suspense, useEffect } from 'react';
 import { LoadingScreen } from './frame/LoadingScreen';
 import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';
+import { StartupProblemBanner } from './frame/StartupProblemBanner';
 import { TitleBar } from './frame/TitleBar';
 import { useGlobalShortcuts } from './frame/useGlobalShortcuts';
 import { SearchResultsPanel } from './search/SearchResultsPanel';
@@ -30,6 +31,7 @@ function MainWindow() {
   return (
     <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
       {isNativeWindow() && <TitleBar />}
+      <StartupProblemBanner />
       <div className="flex min-h-0 flex-1">
         <Sidebar />
         <ContentArea />

@@ -12,6 +12,8 @@ export const ROW_HEIGHT = 48;
 const HEADER_HEIGHT = 37;
 const VISIBLE_SCROLL_BARS =
   '[&::-webkit-scrollbar]:h-2.5 [&::-webkit-scrollbar]:w-2.5 [&::-webkit-scrollbar-thumb]:rounded-full [&::-webkit-scrollbar-thumb]:bg-gray-300 [&::-webkit-scrollbar-track]:bg-gray-100 dark:[&::-webkit-scrollbar-thumb]:bg-gray-600 dark:[&::-webkit-scrollbar-track]:bg-gray-800';
+// A column pinned to the right edge, with a soft edge over what scrolls under it.
+const PINNED = 'sticky right-0 z-[1] shadow-[-6px_0_6px_-6px_rgba(0,0,0,0.25)]';
 const SELECTED_TINT = 'linear-gradient(rgba(59, 130, 246, 0.12), rgba(59, 130, 246, 0.12))';
 
 interface LeafTableProps<R extends SortableRow> {
@@ -59,11 +61,22 @@ function LeafRowImpl<R extends SortableRow>(props: RowProps<R>) {
       onClick={() => props.onClick(row)}
       onDoubleClick={() => props.onDoubleClick(row)}
     >
-      {columns.map((col) => (
-        <div role="cell" key={col.header} className="min-w-0 overflow-hidden px-2">
-          {col.cell(row, leafTypes)}
-        </div>
-      ))}
+      {columns.map((col) =>
+        col.pinned ? (
+          <div
+            role="cell"
+            key={col.header}
+            className={`${PINNED} flex min-w-0 items-center self-stretch overflow-hidden bg-white px-2 dark:bg-gray-900`}
+            style={selected ? { backgroundImage: SELECTED_TINT } : undefined}
+          >
+            {col.cell(row, leafTypes)}
+          </div>
+        ) : (
+          <div role="cell" key={col.header} className="min-w-0 overflow-hidden px-2">
+            {col.cell(row, leafTypes)}
+          </div>
+        ),
+      )}
     </div>
   );
 }
@@ -88,7 +101,14 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
           style={{ gridTemplateColumns: grid, height: HEADER_HEIGHT }}
         >
           {columns.map((col) => (
-            <SortHeader key={col.header} label={col.header} field={col.sortField} sort={sort} onSort={onSort} />
+            <SortHeader
+              key={col.header}
+              label={col.header}
+              field={col.sortField}
+              sort={sort}
+              onSort={onSort}
+              className={col.pinned ? `${PINNED} bg-gray-50 dark:bg-gray-900` : ''}
+            />
           ))}
         </div>
         <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>

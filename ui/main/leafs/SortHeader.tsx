@@ -6,13 +6,15 @@ interface SortHeaderProps {
   field?: SortField;
   sort: SortOption;
   onSort: (field: SortField) => void;
+  /** Extra classes (a column pinned to the right edge). */
+  className?: string;
 }
 
 /** A column header; sortable ones show the direction, or a faint double arrow when another column sorts. */
-export function SortHeader({ label, field, sort, onSort }: SortHeaderProps) {
+export function SortHeader({ label, field, sort, onSort, className = '' }: SortHeaderProps) {
   if (!field) {
     return (
-      <div role="columnheader" className="px-2 py-2 text-left">
+      <div role="columnheader" className={`px-2 py-2 text-left ${className}`}>
         {label}
       </div>
     );
@@ -23,7 +25,7 @@ export function SortHeader({ label, field, sort, onSort }: SortHeaderProps) {
     <div
       role="columnheader"
       aria-sort={active ? (sort.direction === 'asc' ? 'ascending' : 'descending') : 'none'}
-      className="px-2 py-2 text-left"
+      className={`px-2 py-2 text-left ${className}`}
     >
       <button
         type="button"

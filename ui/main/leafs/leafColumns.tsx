@@ -1,7 +1,7 @@
 // Column sets of the two leaf tables. Every track has a range: the fixed
 // columns take their full width first and the title and tags columns give
-// way first (with an ellipsis), so the Status column stays in view down to
-// the smallest window; below the sum of the minimums the table scrolls.
+// way first (with an ellipsis); below the sum of the minimums the table
+// scrolls sideways and the Status column stays pinned at the right edge.
 import type { ReactNode } from 'react';
 import type { LeafType } from '@store/records';
 import type { SortableRow } from '../filter/sortLeafs';
@@ -16,14 +16,16 @@ export interface LeafColumn<R> {
   width: string;
   /** The narrowest the track gets, in pixels; the table scrolls sideways below the sum. */
   min: number;
+  /** Stays at the right edge while the table scrolls sideways. */
+  pinned?: boolean;
   cell: (row: R, leafTypes: readonly LeafType[]) => ReactNode;
 }
 
 const title: LeafColumn<SortableRow> = {
   header: 'Title',
   sortField: 'title',
-  width: 'minmax(80px, 2fr)',
-  min: 80,
+  width: 'minmax(72px, 2fr)',
+  min: 72,
   cell: (row) => (
     <span className="block overflow-hidden text-ellipsis whitespace-nowrap font-medium" title={row.title}>
       {row.title}
@@ -52,8 +54,8 @@ const tags: LeafColumn<SortableRow> = {
 };
 const followUp: LeafColumn<SortableRow> = {
   header: 'Follow Up',
-  width: 'minmax(92px, 120px)',
-  min: 92,
+  width: 'minmax(104px, 120px)',
+  min: 104,
   cell: (row) => <FollowUpCell date={row.followUpDate} contact={row.followUpContact} />,
 };
 const updated: LeafColumn<SortableRow> = {
@@ -68,6 +70,7 @@ const status: LeafColumn<SortableRow> = {
   sortField: 'status',
   width: 'minmax(100px, 116px)',
   min: 100,
+  pinned: true,
   cell: (row) => <StatusPill status={row.status} />,
 };
 const branch: LeafColumn<SortableRow> = {

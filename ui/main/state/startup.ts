@@ -10,7 +10,8 @@ import {
   loadConfig,
   saveConfig,
 } from '@store/repository';
-import { initDatabase } from '@store/connection';
+import { databasePath, initDatabase, refuseDatabase } from '@store/connection';
+import { isNotConnected } from '@bridge/host';
 import { orderByConfig } from '@store/branchOrder';
 import { configFromState } from './configRecord';
 import { markConfigQueueReady, queueConfigSave } from './configSaver';
@@ -34,10 +35,15 @@ export async function runStartup(): Promise<void> {
     result = await loadEverything(startedAt);
   } catch (error) {
     console.error('❌ Error loading data:', error);
+    // The stand-in below is examples, not the user's notes: say so, and
+    // write nothing anywhere (least of all into a file that cannot be read).
+    const problem = startupProblemText(error);
+    refuseDatabase(problem);
     result = {
       branches: sampleBranches(startedAt),
       leafTypes: defaultLeafTypes(),
       allTags: SAMPLE_TAGS.map((t) => ({ ...t })),
+      startupProblem: problem,
     };
   }
   // One state change: the automatic selection sees the branch count change
@@ -108,6 +114,21 @@ async function createSampleData(startedAt: Date): Promise<Partial<WorkspaceState
   // Start-up has not ended, so this record waits for the next write.
   queueConfigSave(configFromState({ ...getWorkspace(), branches, lastBranchId: null }));
   return { branches, allTags, selectedBranch: branches[0], activeNavItem: branches[0].id };
+}
+
+const reasonOf = (error: unknown) => String(error instanceof Error ? error.message : error);
+
+/** What the window says when start-up could not read the user's notes. */
+export function startupProblemText(error: unknown): string {
+  const examples = 'The notes shown are examples; nothing you change here is saved.';
+  if (isNotConnected(error)) {
+    return `Not connected to Vantrel. Open the address Vantrel printed when it started (it carries the access key). ${examples}`;
+  }
+  const path = databasePath();
+  if (path) {
+    return `Your notes could not be opened: the database file ${path} could not be read (${reasonOf(error)}). Nothing has been written to it. ${examples} Choose another storage folder or restore a backup to go on.`;
+  }
+  return `Your notes could not be loaded (${reasonOf(error)}). ${examples}`;
 }
 
 /** For tests that start the window twice in one document. */

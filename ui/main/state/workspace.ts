@@ -41,6 +41,8 @@ export interface WorkspaceState {
   editingBranchId: string | null;
   editingBranchName: string;
   isWide: boolean;
+  /** Why start-up could not read the user's notes; shown until the window closes. */
+  startupProblem: string | null;
 }
 
 export function initialWorkspaceState(): WorkspaceState {
@@ -76,6 +78,7 @@ export function initialWorkspaceState(): WorkspaceState {
     editingBranchId: null,
     editingBranchName: '',
     isWide: typeof window !== 'undefined' ? window.innerWidth >= 1200 : true,
+    startupProblem: null,
   };
 }
 
