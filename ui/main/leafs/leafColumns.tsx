@@ -24,7 +24,7 @@ export interface LeafColumn<R> {
 const title: LeafColumn<SortableRow> = {
   header: 'Title',
   sortField: 'title',
-  width: 'minmax(72px, 2fr)',
+  width: 'minmax(72px, 1.5fr)',
   min: 72,
   cell: (row) => (
     <span className="block overflow-hidden text-ellipsis whitespace-nowrap font-medium" title={row.title}>
@@ -48,7 +48,7 @@ const priority: LeafColumn<SortableRow> = {
 };
 const tags: LeafColumn<SortableRow> = {
   header: 'Tags',
-  width: 'minmax(64px, 1.2fr)',
+  width: 'minmax(64px, 1.3fr)',
   min: 64,
   cell: (row) => <TagsCell tags={row.tags} />,
 };
