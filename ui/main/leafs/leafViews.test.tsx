@@ -72,12 +72,14 @@ describe('branch view', () => {
     expect(status.querySelector('span')!.className).toContain('yellow');
   });
 
-  it('shows two tags and a "+" count, the follow-up date with its contact', () => {
+  it('shows the tags, the follow-up date with its contact', () => {
     resetWorkspace({ branches: [branch], selectedBranch: branch, leafTypes, loaded: true });
     render(<BranchView />);
     const [, , priority, tags, followUp, , status] = cells('Full');
     expect(priority.textContent).toBe('High');
-    expect(tags.textContent).toBe('AB+2');
+    // Without a layout every pill fits; how many fit a real column is measured in the browser tests.
+    const shownTags = Array.from(tags.querySelectorAll(':scope > span > span:not([aria-hidden])')).map((p) => p.textContent);
+    expect(shownTags).toEqual(['A', 'B', 'C', 'D']);
     expect(followUp.textContent).toBe('Mar 05, 2025Morgan');
     expect(status.textContent).toBe('On Hold');
   });
