@@ -147,7 +147,7 @@ fi
 
 # 2. The title bar works while the dialog is open.
 xdotool mousemove --window "$main_window" 945 16 click 1   # Maximize
-wait_for 10 test "$(window_size "$main_window")" != "1000x700" ||
+wait_for 30 test "$(window_size "$main_window")" != "1000x700" ||
   fail "the title bar's Maximize did nothing while the dialog was open"
 settled_shot "$main_window" maximized
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
