@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
-import { setTransport } from '../ui/common/host';
+import { setTransport } from '@bridge/host';
 import { addTagToItem, createTag, initDatabase, updateClientName } from '../store';
 
 let host: RunningHost;

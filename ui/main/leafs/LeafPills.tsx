@@ -1,7 +1,7 @@
 // Cells of the leaf tables; the dashboard and the detail panel draw the same pills.
 // The Tags cell measures itself and lives in TagsCell.tsx.
 import { format } from 'date-fns';
-import type { Leaf, LeafType } from '@store/records';
+import type { LeafType } from '@store/records';
 import { statusLabel, statusPillClass } from '@common/status';
 import { isNoPriority, priorityLabel, priorityPillClass } from '@common/priority';
 import { contrastColor, typeColor, typeName } from '@common/colors';
