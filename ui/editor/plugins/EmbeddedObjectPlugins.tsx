@@ -1,12 +1,18 @@
 // The embedded objects: their insert dialogs and in-place editing.
 import { CodeHighlightPlugin } from '../objects/CodeHighlightPlugin';
 import { InsertObjectPlugin } from '../objects/InsertObjectPlugin';
+import { TableActionMenuPlugin } from '../objects/table/TableActionMenuPlugin';
+import { TableCellResizerPlugin } from '../objects/table/TableCellResizerPlugin';
+import { TableHoverActionsPlugin } from '../objects/table/TableHoverActionsPlugin';
 
 export function EmbeddedObjectPlugins() {
   return (
     <>
       <CodeHighlightPlugin />
       <InsertObjectPlugin />
+      <TableActionMenuPlugin />
+      <TableCellResizerPlugin />
+      <TableHoverActionsPlugin />
     </>
   );
 }
