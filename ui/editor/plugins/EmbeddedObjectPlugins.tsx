@@ -4,6 +4,7 @@ import { InsertObjectPlugin } from '../objects/InsertObjectPlugin';
 import { TableActionMenuPlugin } from '../objects/table/TableActionMenuPlugin';
 import { TableCellResizerPlugin } from '../objects/table/TableCellResizerPlugin';
 import { TableHoverActionsPlugin } from '../objects/table/TableHoverActionsPlugin';
+import { PicturePlugin } from '../objects/image/PicturePlugin';
 
 export function EmbeddedObjectPlugins() {
   return (
@@ -13,6 +14,7 @@ export function EmbeddedObjectPlugins() {
       <TableActionMenuPlugin />
       <TableCellResizerPlugin />
       <TableHoverActionsPlugin />
+      <PicturePlugin />
     </>
   );
 }
