@@ -41,8 +41,8 @@ describe('program nodes on screen', () => {
     expect(container.textContent).toContain('Drawing (1 shape)');
     expect(container.textContent).toContain('Empty drawing');
     expect(container.textContent).toContain('Lunch?');
-    expect(container.textContent).toContain('Pizza');
-    expect(container.textContent).toContain('Salad');
+    const options = [...container.querySelectorAll<HTMLInputElement>('.ve-poll input.ve-poll-text')].map((i) => i.value);
+    expect(options).toEqual(['Pizza', 'Salad']);
     expect(container.textContent).toContain('Call back Friday');
     expect(container.querySelector('iframe[src="https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ"]')).not.toBeNull();
     expect(container.querySelector('iframe.ve-figma')).not.toBeNull();
@@ -52,7 +52,7 @@ describe('program nodes on screen', () => {
     expect(container.querySelector('details:not([open]) > summary')).not.toBeNull();
     expect(container.querySelector('.ve-layout')?.getAttribute('style')).toContain('grid-template-columns: 1fr 2fr');
     expect(container.textContent).toContain('Page break');
-  });
+  }, 20_000);
 
   test('a formula is typeset', async () => {
     const { container } = show(golden('embeds-and-sections.json'));

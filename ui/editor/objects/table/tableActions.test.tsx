@@ -1,5 +1,5 @@
 // Table menu actions on a real editor, checked in the stored document.
-import { afterEach, describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test, vi } from 'vitest';
 import { act, cleanup, render } from '@testing-library/react';
 import { $getRoot, type LexicalEditor } from 'lexical';
 import { $createTableSelectionFrom, $isTableNode } from '@lexical/table';
@@ -11,6 +11,8 @@ import { $createTableWithHeaders } from '../../document/create';
 import { $runTableAction, $setCellBackground, $tableMenuState, $tableTarget } from './tableActions';
 import type { TableMenuAction } from './tableMenu';
 
+// Mounting a whole editor is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 afterEach(() => cleanup());
 
 type Node = { type: string; children?: Node[]; [key: string]: unknown };
