@@ -5,6 +5,8 @@ import { TableActionMenuPlugin } from '../objects/table/TableActionMenuPlugin';
 import { TableCellResizerPlugin } from '../objects/table/TableCellResizerPlugin';
 import { TableHoverActionsPlugin } from '../objects/table/TableHoverActionsPlugin';
 import { PicturePlugin } from '../objects/image/PicturePlugin';
+import { AutoEmbedPlugin } from '../objects/embed/AutoEmbedPlugin';
+import { SectionKeysPlugin } from '../objects/sections/SectionKeysPlugin';
 
 export function EmbeddedObjectPlugins() {
   return (
@@ -15,6 +17,8 @@ export function EmbeddedObjectPlugins() {
       <TableCellResizerPlugin />
       <TableHoverActionsPlugin />
       <PicturePlugin />
+      <AutoEmbedPlugin />
+      <SectionKeysPlugin />
     </>
   );
 }
