@@ -8,7 +8,7 @@ import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '../ui/common/host';
-import { getItem, initDatabase, updateItem } from '../store';
+import { getItem, initDatabase, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -106,7 +106,7 @@ beforeAll(async () => {
   setTransport(host.transport('main'), 'custom', 'main');
   await initDatabase(null);
   const leaf = (await getItem('item-1'))!;
-  await updateItem({ ...leaf, notes: everyObject(), updatedAt: new Date() });
+  await updateItemWithNotes({ ...leaf, notes: everyObject(), updatedAt: new Date() });
   page = await openEditor('item-1');
 });
 
