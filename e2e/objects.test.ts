@@ -213,4 +213,40 @@ describe('objects in an editor window', () => {
     await page.locator('iframe.ve-youtube').waitFor();
     await expect.poll(async () => (await saved()), SAVED).toContain('"videoID":"dQw4w9WgXcQ"');
   });
+
+  it('saving an empty whiteboard inserts nothing; a drawing is saved and shown as SVG', async () => {
+    const before = await saved();
+    await page.locator('.ve-paragraph').first().click();
+    await insertObject(page, { kind: 'whiteboard' });
+    await page.locator('.excalidraw canvas').first().waitFor({ timeout: 60_000 });
+    for (const theme of ['light', 'dark']) {
+      await page.evaluate((dark) => document.documentElement.classList.toggle('dark', dark), theme === 'dark');
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: path.join(shots, `whiteboard-${theme}.png`) });
+    }
+    await page.evaluate(() => document.documentElement.classList.remove('dark'));
+    await page.getByRole('button', { name: 'Save', exact: true }).last().click();
+    await page.locator('.excalidraw').waitFor({ state: 'detached' });
+    expect(await page.locator('.ve-whiteboard-frame').count()).toBe(0);
+    expect((await saved()).includes('"type":"whiteboard"')).toBe(false);
+    expect(before.includes('"type":"whiteboard"')).toBe(false);
+
+    await insertObject(page, { kind: 'whiteboard' });
+    await page.locator('.excalidraw canvas').first().waitFor({ timeout: 60_000 });
+    await page.keyboard.press('r');
+    const canvas = page.locator('.excalidraw canvas.interactive');
+    const box = (await canvas.boundingBox())!;
+    await page.mouse.move(box.x + 300, box.y + 200);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 450, box.y + 300, { steps: 5 });
+    await page.mouse.up();
+    await page.getByRole('button', { name: 'Save', exact: true }).last().click();
+    await page.locator('.ve-whiteboard-svg svg').waitFor({ timeout: 60_000 });
+    await expect.poll(async () => (await saved()), SAVED).toContain('"type":"whiteboard"');
+    const blocks = JSON.parse(await saved()).root.children as { type: string; data?: string }[];
+    const scene = JSON.parse(blocks.find((b) => b.type === 'whiteboard')!.data!);
+    expect(Object.keys(scene)).toEqual(['appState', 'elements', 'files']);
+    expect(scene.elements.filter((e: { isDeleted: boolean }) => !e.isDeleted)).toHaveLength(1);
+    await page.screenshot({ path: path.join(shots, 'whiteboard-view.png') });
+  });
 });

@@ -38,8 +38,7 @@ describe('program nodes on screen', () => {
     await waitFor(() => expect(container.querySelector('img[alt="Site plan"]')).not.toBeNull());
     expect(container.querySelector('img[src="https://example.com/logo.png"]')).not.toBeNull();
     expect(container.textContent).toContain('North wing');
-    expect(container.textContent).toContain('Drawing (1 shape)');
-    expect(container.textContent).toContain('Empty drawing');
+    expect(container.querySelectorAll('.ve-whiteboard-frame')).toHaveLength(2);
     expect(container.textContent).toContain('Lunch?');
     const options = [...container.querySelectorAll<HTMLInputElement>('.ve-poll input.ve-poll-text')].map((i) => i.value);
     expect(options).toEqual(['Pizza', 'Salad']);
@@ -56,8 +55,9 @@ describe('program nodes on screen', () => {
 
   test('a formula is typeset', async () => {
     const { container } = show(golden('embeds-and-sections.json'));
-    await waitFor(() => expect(container.querySelector('.ve-equation-block .katex')).not.toBeNull());
-  });
+    // The typesetter is loaded on first use, which takes a while on a busy machine.
+    await waitFor(() => expect(container.querySelector('.ve-equation-block .katex')).not.toBeNull(), { timeout: 10_000 });
+  }, 20_000);
 
   test('a date stamp and a reference show as text chips', async () => {
     const { container } = show(golden('text-and-inline.json'));

@@ -7,6 +7,8 @@ import { TableHoverActionsPlugin } from '../objects/table/TableHoverActionsPlugi
 import { PicturePlugin } from '../objects/image/PicturePlugin';
 import { AutoEmbedPlugin } from '../objects/embed/AutoEmbedPlugin';
 import { SectionKeysPlugin } from '../objects/sections/SectionKeysPlugin';
+import { WhiteboardPlugin } from '../objects/whiteboard/WhiteboardPlugin';
+import { CodeActionMenuPlugin } from '../objects/code/CodeActionMenuPlugin';
 
 export function EmbeddedObjectPlugins() {
   return (
@@ -19,6 +21,8 @@ export function EmbeddedObjectPlugins() {
       <PicturePlugin />
       <AutoEmbedPlugin />
       <SectionKeysPlugin />
+      <WhiteboardPlugin />
+      <CodeActionMenuPlugin />
     </>
   );
 }
