@@ -79,7 +79,7 @@ export function NoteEditor(props: NoteEditorProps) {
               <HistoryPlugin />
               <ListPlugin />
               <CheckListPlugin />
-              <TablePlugin />
+              <TablePlugin hasHorizontalScroll />
               <StructuralRulesPlugin />
               <EditingCommandPlugins />
               <EmbeddedObjectPlugins />

@@ -6,12 +6,15 @@ import {
   type DOMConversionMap,
   type DOMConversionOutput,
   type DOMExportOutput,
+  type LexicalEditor,
   type LexicalNode,
   type LexicalUpdateJSON,
   type NodeKey,
   type SerializedLexicalNode,
   type Spread,
 } from 'lexical';
+
+import { DateTimeComponent } from '../objects/date/DateTimeComponent';
 
 export const DATETIME_ATTRIBUTE = 'data-vantrel-datetime';
 
@@ -107,8 +110,8 @@ export class DateTimeNode extends DecoratorNode<JSX.Element> {
     return self;
   }
 
-  decorate(): JSX.Element {
-    return <span className="ve-datetime-pill">{dateTimeText(this.__dateTime)}</span>;
+  decorate(editor: LexicalEditor): JSX.Element {
+    return <DateTimeComponent editor={editor} nodeKey={this.getKey()} dateTime={this.__dateTime} />;
   }
 }
 

@@ -6,13 +6,14 @@ import {
   type DOMConversionMap,
   type DOMConversionOutput,
   type DOMExportOutput,
+  type LexicalEditor,
   type LexicalNode,
   type LexicalUpdateJSON,
   type NodeKey,
   type SerializedLexicalNode,
   type Spread,
 } from 'lexical';
-import { EquationView } from './EquationView';
+import { EquationComponent } from '../objects/equation/EquationComponent';
 import { loadedKatex } from './katexLoader';
 
 export const EQUATION_ATTRIBUTE = 'data-vantrel-equation';
@@ -120,8 +121,8 @@ export class EquationNode extends DecoratorNode<JSX.Element> {
     return self;
   }
 
-  decorate(): JSX.Element {
-    return <EquationView equation={this.__equation} inline={this.__inline} />;
+  decorate(editor: LexicalEditor): JSX.Element {
+    return <EquationComponent editor={editor} nodeKey={this.getKey()} equation={this.__equation} inline={this.__inline} />;
   }
 }
 

@@ -22,6 +22,7 @@ import {
   type NestedDocument,
 } from './nestedDocument';
 import { captionHtml } from './captionHtml';
+import { ImageView } from '../objects/image/ImageView';
 
 export const DEFAULT_IMAGE_MAX_WIDTH = 500;
 export const MARKDOWN_IMAGE_MAX_WIDTH = 800;
@@ -197,22 +198,19 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
     return '';
   }
 
-  decorate(_editor: LexicalEditor, _config: EditorConfig): JSX.Element {
-    const caption = this.__showCaption ? nestedDocumentText(this.__caption) : '';
+  decorate(editor: LexicalEditor): JSX.Element {
     return (
-      <span className="ve-image-frame" style={{ display: 'inline-block', maxWidth: this.__maxWidth }}>
-        <img
-          src={this.__src}
-          alt={this.__altText}
-          draggable={false}
-          style={{
-            width: this.__width ? this.__width : undefined,
-            height: this.__height ? this.__height : undefined,
-            maxWidth: '100%',
-          }}
-        />
-        {this.__showCaption && <span className="ve-image-caption">{caption}</span>}
-      </span>
+      <ImageView
+        editor={editor}
+        nodeKey={this.getKey()}
+        src={this.__src}
+        altText={this.__altText}
+        width={this.__width}
+        height={this.__height}
+        maxWidth={this.__maxWidth}
+        showCaption={this.__showCaption}
+        caption={this.__caption}
+      />
     );
   }
 }

@@ -2,7 +2,6 @@ import type { JSX } from 'react';
 import {
   $applyNodeReplacement,
   $getDocument,
-  $getNodeByKey,
   DecoratorNode,
   type DOMConversionMap,
   type DOMConversionOutput,
@@ -15,6 +14,8 @@ import {
   type Spread,
 } from 'lexical';
 import { VOTER_NAME } from './pollVoter';
+import { PollComponent } from '../objects/poll/PollComponent';
+import { withVoteToggled } from '../objects/poll/pollLogic';
 
 export const POLL_QUESTION_ATTRIBUTE = 'data-vantrel-poll-question';
 export const POLL_OPTIONS_ATTRIBUTE = 'data-vantrel-poll-options';
@@ -119,46 +120,13 @@ export class PollNode extends DecoratorNode<JSX.Element> {
 
   toggleVote(uid: string, voter: string = VOTER_NAME): this {
     const self = this.getWritable();
-    self.__options = self.__options.map((o) => {
-      if (o.uid !== uid) return o;
-      const votes = o.votes.includes(voter) ? o.votes.filter((v) => v !== voter) : [...o.votes, voter];
-      return { ...o, votes };
-    });
+    self.__options = withVoteToggled(self.__options, uid, voter);
     return self;
   }
 
+
   decorate(editor: LexicalEditor): JSX.Element {
-    const key = this.__key;
-    const total = this.__options.reduce((n, o) => n + o.votes.length, 0);
-    const vote = (uid: string) =>
-      editor.update(() => {
-        const node = $getNodeByKey(key);
-        if ($isPollNode(node)) node.toggleVote(uid);
-      });
-    return (
-      <div className="ve-poll">
-        <div className="ve-poll-question">{this.__question}</div>
-        <ul className="ve-poll-options">
-          {this.__options.map((o) => (
-            <li key={o.uid}>
-              <label>
-                <input
-                  type="checkbox"
-                  checked={o.votes.includes(VOTER_NAME)}
-                  disabled={!editor.isEditable()}
-                  onChange={() => vote(o.uid)}
-                />{' '}
-                {o.text}
-              </label>{' '}
-              <span className="ve-poll-votes">
-                {o.votes.length} {o.votes.length === 1 ? 'vote' : 'votes'}
-                {total > 0 ? ` (${Math.round((100 * o.votes.length) / total)}%)` : ''}
-              </span>
-            </li>
-          ))}
-        </ul>
-      </div>
-    );
+    return <PollComponent editor={editor} nodeKey={this.getKey()} question={this.__question} options={this.__options} />;
   }
 }
 

@@ -4,13 +4,15 @@ import {
   $getDocument,
   DecoratorNode,
   type DOMExportOutput,
+  type LexicalEditor,
   type LexicalNode,
   type LexicalUpdateJSON,
   type NodeKey,
   type SerializedLexicalNode,
   type Spread,
 } from 'lexical';
-import { emptyNestedDocument, nestedDocumentFrom, nestedDocumentText, type NestedDocument } from './nestedDocument';
+import { emptyNestedDocument, nestedDocumentFrom, type NestedDocument } from './nestedDocument';
+import { StickyComponent } from '../objects/sticky/StickyComponent';
 
 export type StickyColor = 'yellow' | 'pink';
 
@@ -103,14 +105,22 @@ export class StickyNode extends DecoratorNode<JSX.Element> {
     return self;
   }
 
-  decorate(): JSX.Element {
+  setCaption(caption: NestedDocument): this {
+    const self = this.getWritable();
+    self.__caption = caption;
+    return self;
+  }
+
+  decorate(editor: LexicalEditor): JSX.Element {
     return (
-      <div
-        className={`ve-sticky ve-sticky-${this.__color}`}
-        style={{ position: 'absolute', left: this.__x, top: this.__y }}
-      >
-        {nestedDocumentText(this.__caption)}
-      </div>
+      <StickyComponent
+        editor={editor}
+        nodeKey={this.getKey()}
+        x={this.__x}
+        y={this.__y}
+        color={this.__color}
+        caption={this.__caption}
+      />
     );
   }
 }

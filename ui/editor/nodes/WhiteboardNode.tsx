@@ -6,12 +6,15 @@ import {
   type DOMConversionMap,
   type DOMConversionOutput,
   type DOMExportOutput,
+  type LexicalEditor,
   type LexicalNode,
   type LexicalUpdateJSON,
   type NodeKey,
   type SerializedLexicalNode,
   type Spread,
 } from 'lexical';
+
+import { WhiteboardComponent } from '../objects/whiteboard/WhiteboardComponent';
 
 export const WHITEBOARD_ATTRIBUTE = 'data-vantrel-whiteboard';
 
@@ -41,8 +44,7 @@ const sizeOrUndefined = (value: unknown): number | undefined =>
   typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : undefined;
 
 // A freehand drawing. `data` is the whiteboard's own scene as JSON text; it
-// is kept byte for byte. Until the whiteboard editor arrives the drawing
-// shows a placeholder instead of its picture.
+// is kept byte for byte.
 export class WhiteboardNode extends DecoratorNode<JSX.Element> {
   __data: string;
   __width: number | undefined;
@@ -133,15 +135,15 @@ export class WhiteboardNode extends DecoratorNode<JSX.Element> {
     return self;
   }
 
-  decorate(): JSX.Element {
-    const count = (parseScene(this.__data).elements ?? []).filter((e) => e && !e.isDeleted).length;
+  decorate(editor: LexicalEditor): JSX.Element {
     return (
-      <span
-        className="ve-whiteboard-placeholder"
-        style={{ display: 'inline-block', width: this.__width, height: this.__height, minWidth: 120, minHeight: 60 }}
-      >
-        {count === 0 ? 'Empty drawing' : `Drawing (${count} ${count === 1 ? 'shape' : 'shapes'})`}
-      </span>
+      <WhiteboardComponent
+        editor={editor}
+        nodeKey={this.getKey()}
+        data={this.__data}
+        width={this.__width}
+        height={this.__height}
+      />
     );
   }
 }

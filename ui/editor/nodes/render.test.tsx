@@ -38,11 +38,10 @@ describe('program nodes on screen', () => {
     await waitFor(() => expect(container.querySelector('img[alt="Site plan"]')).not.toBeNull());
     expect(container.querySelector('img[src="https://example.com/logo.png"]')).not.toBeNull();
     expect(container.textContent).toContain('North wing');
-    expect(container.textContent).toContain('Drawing (1 shape)');
-    expect(container.textContent).toContain('Empty drawing');
+    expect(container.querySelectorAll('.ve-whiteboard-frame')).toHaveLength(2);
     expect(container.textContent).toContain('Lunch?');
-    expect(container.textContent).toContain('Pizza');
-    expect(container.textContent).toContain('Salad');
+    const options = [...container.querySelectorAll<HTMLInputElement>('.ve-poll input.ve-poll-text')].map((i) => i.value);
+    expect(options).toEqual(['Pizza', 'Salad']);
     expect(container.textContent).toContain('Call back Friday');
     expect(container.querySelector('iframe[src="https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ"]')).not.toBeNull();
     expect(container.querySelector('iframe.ve-figma')).not.toBeNull();
@@ -52,12 +51,13 @@ describe('program nodes on screen', () => {
     expect(container.querySelector('details:not([open]) > summary')).not.toBeNull();
     expect(container.querySelector('.ve-layout')?.getAttribute('style')).toContain('grid-template-columns: 1fr 2fr');
     expect(container.textContent).toContain('Page break');
-  });
+  }, 20_000);
 
   test('a formula is typeset', async () => {
     const { container } = show(golden('embeds-and-sections.json'));
-    await waitFor(() => expect(container.querySelector('.ve-equation-block .katex')).not.toBeNull());
-  });
+    // The typesetter is loaded on first use, which takes a while on a busy machine.
+    await waitFor(() => expect(container.querySelector('.ve-equation-block .katex')).not.toBeNull(), { timeout: 10_000 });
+  }, 20_000);
 
   test('a date stamp and a reference show as text chips', async () => {
     const { container } = show(golden('text-and-inline.json'));

@@ -34,6 +34,11 @@ export const editorTheme: EditorThemeClasses = {
   tableCell: 've-table-cell',
   tableCellHeader: 've-table-cell-header',
   tableRowStriping: 've-table-striping',
+  tableScrollableWrapper: 've-table-scroll',
+  tableSelection: 've-table-selection',
+  tableCellSelected: 've-table-cell-selected',
+  tableFrozenRow: 've-table-frozen-row',
+  tableFrozenColumn: 've-table-frozen-column',
   hr: 've-hr',
   text: {
     bold: 've-bold',

@@ -1,12 +1,14 @@
 // Code blocks are stored highlighted and with a language once edited; a
 // stored block opens untouched; Enter after two empty last lines leaves it.
-import { afterEach, describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test, vi } from 'vitest';
 import { act, cleanup, render } from '@testing-library/react';
 import { $getRoot, $createTextNode, $createLineBreakNode, INSERT_PARAGRAPH_COMMAND, type LexicalEditor } from 'lexical';
 import { $createCodeNode, $isCodeNode } from '@lexical/code';
 import { NoteEditor } from '../NoteEditor';
 import { flushEditorReports } from '../editor/pendingReports';
 
+// Mounting a whole editor is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 afterEach(() => cleanup());
 
 type Node = { type: string; children?: Node[]; [key: string]: unknown };

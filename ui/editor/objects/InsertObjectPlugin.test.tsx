@@ -1,6 +1,6 @@
 // Insert dialogs and instant inserts, driven through the insert command as
 // the Insert menu and slash menu do, checked in the stored document.
-import { afterEach, describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test, vi } from 'vitest';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { $getRoot, type LexicalEditor } from 'lexical';
 import { NoteEditor } from '../NoteEditor';
@@ -8,6 +8,8 @@ import { flushEditorReports } from '../editor/pendingReports';
 import { INSERT_OBJECT_COMMAND, type InsertObjectRequest } from '../insert/insertObject';
 import { RECOGNITION_PAUSE_MS } from './EmbedDialog';
 
+// Mounting a whole editor is slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 afterEach(() => cleanup());
 
 type Node = { type: string; children?: Node[]; [key: string]: unknown };

@@ -1,0 +1,252 @@
+// Embedded objects in an editor window against the real host: their views,
+// their insert dialogs (opened through the insert command, as the menus do),
+// picture drops and code blocks, with screenshots of every object in both themes.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { startHost, type RunningHost } from './support/host';
+import { launchBrowser } from './support/browser';
+import { setTransport } from '../ui/common/host';
+import { getItem, initDatabase, updateItemWithNotes } from '../store';
+
+let host: RunningHost;
+let browser: Browser;
+let page: Page;
+const shots = process.env.VANTREL_SHOTS ?? path.join(process.cwd(), 'build', 'shots');
+
+const text = (t: string) => ({ type: 'text', text: t, format: 0, detail: 0, mode: 'normal', style: '', version: 1 });
+const para = (...children: object[]) => ({ type: 'paragraph', children, direction: null, format: '', indent: 0, version: 1, textFormat: 0, textStyle: '' });
+const cell = (header: number, t = '') => ({ type: 'tablecell', children: [para(...(t ? [text(t)] : []))], direction: null, format: '', indent: 0, version: 1, backgroundColor: null, colSpan: 1, headerState: header, rowSpan: 1 });
+const row = (...cells: object[]) => ({ type: 'tablerow', children: cells, direction: null, format: '', indent: 0, version: 1 });
+const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==';
+const emptyCaption = { editorState: { root: { children: [], direction: null, format: '', indent: 0, type: 'root', version: 1 } } };
+// The editor window saves on its own timer.
+const SAVED = { timeout: 15_000 };
+const stamp = new Date(2025, 2, 4, 14, 30).toISOString();
+
+const everyObject = () =>
+  JSON.stringify({
+    root: {
+      type: 'root',
+      direction: null,
+      format: '',
+      indent: 0,
+      version: 1,
+      children: [
+        para(text('Objects')),
+        {
+          type: 'table', children: [row(cell(3, 'Name'), cell(1, 'Qty'), cell(1)), row(cell(2, 'Pens'), cell(0, '4'), cell(0))],
+          direction: null, format: '', indent: 0, version: 1, colWidths: [92, 92, 92],
+        },
+        para({ type: 'image', version: 1, altText: 'dot', caption: emptyCaption, height: 60, maxWidth: 500, showCaption: false, src: PIXEL, width: 120 }),
+        { type: 'poll', version: 1, question: 'Lunch?', options: [{ text: 'Pizza', uid: 'aaaaa', votes: ['Cat'] }, { text: 'Salad', uid: 'bbbbb', votes: [] }] },
+        para(text('Due '), { type: 'datetime', version: 1, dateTime: stamp }, text(' and '), { type: 'equation', version: 1, equation: 'e^{i\\pi}+1=0', inline: true }),
+        { type: 'equation', version: 1, equation: '\\frac{a}{b', inline: false },
+        {
+          type: 'collapsible-container', version: 1, open: true, direction: null, format: '', indent: 0,
+          children: [
+            { type: 'collapsible-title', version: 1, direction: null, format: '', indent: 0, children: [para(text('Details'))] },
+            { type: 'collapsible-content', version: 1, direction: null, format: '', indent: 0, children: [para(text('Inside'))] },
+          ],
+        },
+        {
+          type: 'layout-container', version: 1, templateColumns: '1fr 2fr', direction: null, format: '', indent: 0,
+          children: [
+            { type: 'layout-item', version: 1, direction: null, format: '', indent: 0, children: [para(text('Left'))] },
+            { type: 'layout-item', version: 1, direction: null, format: '', indent: 0, children: [para(text('Right'))] },
+          ],
+        },
+        { type: 'horizontalrule', version: 1 },
+        { type: 'page-break', version: 1 },
+        { type: 'sticky', version: 1, caption: emptyCaption, color: 'yellow', xOffset: 420, yOffset: 40 },
+        {
+          type: 'code', version: 1, language: 'javascript', direction: null, format: '', indent: 0,
+          children: [{ ...text('let a = 1;'), type: 'code-highlight' }, { type: 'linebreak', version: 1 }],
+        },
+      ],
+    },
+  });
+
+async function openEditor(id: string): Promise<Page> {
+  const p = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+  await p.goto(`${host.origin}/editor?id=${encodeURIComponent(id)}&token=${host.token}`);
+  await p.getByTestId('note-editor').waitFor();
+  return p;
+}
+
+/** Saves the window now (it would on its own only a minute later) and reads the stored body. */
+async function saved(): Promise<string> {
+  const save = page.getByRole('button', { name: 'Save', exact: true });
+  if (await save.isVisible()) await save.click();
+  return (await getItem('item-1'))!.notes;
+}
+
+/** Dispatches the insert command the way the Insert menu does. */
+async function insertObject(p: Page, request: object): Promise<void> {
+  await p.evaluate((req) => {
+    const root = document.querySelector('[data-testid="note-editor"]') as unknown as {
+      __lexicalEditor: { _commands: Map<{ type?: string }, unknown>; dispatchCommand: (c: unknown, p: unknown) => boolean };
+    };
+    const editor = root.__lexicalEditor;
+    const command = [...editor._commands.keys()].find((c) => c.type === 'INSERT_OBJECT_COMMAND');
+    editor.dispatchCommand(command, req);
+  }, request);
+}
+
+beforeAll(async () => {
+  mkdirSync(shots, { recursive: true });
+  host = await startHost();
+  browser = await launchBrowser();
+  // The first start writes the sample leafs.
+  const main = await browser.newPage();
+  await main.goto(host.url);
+  await main.getByRole('heading', { name: 'Getting Started' }).waitFor();
+  await main.close();
+  setTransport(host.transport('main'), 'custom', 'main');
+  await initDatabase(null);
+  const leaf = (await getItem('item-1'))!;
+  await updateItemWithNotes({ ...leaf, notes: everyObject(), updatedAt: new Date() });
+  page = await openEditor('item-1');
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await host?.stop();
+});
+
+describe('objects in an editor window', () => {
+  it('draws every object in both themes', async () => {
+    await page.locator('.ve-poll').waitFor();
+    await page.locator('.katex').first().waitFor();
+    for (const theme of ['light', 'dark']) {
+      await page.evaluate((dark) => document.documentElement.classList.toggle('dark', dark), theme === 'dark');
+      await page.screenshot({ path: path.join(shots, `objects-${theme}.png`), fullPage: true });
+    }
+    await page.evaluate(() => document.documentElement.classList.remove('dark'));
+    // A faulty formula shows its error in red instead of stopping the editor.
+    await expect.poll(() => page.locator('.katex-error').first().getAttribute('style')).toContain('#cc0000');
+  });
+
+  it('a 14:30 date stamp shows the time', async () => {
+    await expect.poll(() => page.locator('.ve-datetime-pill').textContent()).toBe('Tue Mar 04 2025 14:30');
+  });
+
+  it('a poll with two options has both remove buttons disabled; after Add Option they are enabled', async () => {
+    const remove = page.locator('.ve-poll').getByRole('button', { name: 'Remove' });
+    await expect.poll(() => remove.evaluateAll((b) => b.map((x) => (x as HTMLButtonElement).disabled))).toEqual([true, true]);
+    await page.getByRole('button', { name: 'Add Option' }).click();
+    await expect.poll(() => remove.evaluateAll((b) => b.map((x) => (x as HTMLButtonElement).disabled))).toEqual([false, false, false]);
+    await expect.poll(async () => JSON.parse((await saved())).root.children[3].options.length, SAVED).toBe(3);
+  });
+
+  it('the table menu offers its entries at the chevron', async () => {
+    await page.locator('td, th').filter({ hasText: 'Pens' }).click();
+    await page.getByRole('button', { name: 'Table menu' }).click();
+    const menu = page.getByRole('menu', { name: 'Table menu' });
+    await menu.getByRole('menuitem', { name: 'Insert row above' }).waitFor();
+    await page.screenshot({ path: path.join(shots, 'table-menu.png') });
+    await menu.getByRole('menuitem', { name: 'Insert row below' }).click();
+    await expect.poll(async () => JSON.parse((await saved())).root.children[1].children.length, SAVED).toBe(3);
+  });
+
+  it('"Insert Table" keeps Confirm disabled for 501 rows', async () => {
+    await page.locator('.ve-paragraph').first().click();
+    await insertObject(page, { kind: 'table' });
+    const dialog = page.getByRole('dialog', { name: 'Insert Table' });
+    await dialog.getByPlaceholder('# of rows (1-500)').fill('501');
+    expect(await dialog.getByRole('button', { name: 'Confirm' }).isDisabled()).toBe(true);
+    await dialog.getByPlaceholder('# of rows (1-500)').fill('500');
+    expect(await dialog.getByRole('button', { name: 'Confirm' }).isDisabled()).toBe(false);
+    await page.screenshot({ path: path.join(shots, 'insert-table.png') });
+    await dialog.getByRole('button', { name: 'Close modal' }).click();
+    await dialog.waitFor({ state: 'detached' });
+  });
+
+  it('dropping two picture files inserts two pictures named by their files', async () => {
+    await page.evaluate(async (pixel) => {
+      const bytes = Uint8Array.from(atob(pixel.split(',')[1]), (c) => c.charCodeAt(0));
+      const data = new DataTransfer();
+      data.items.add(new File([bytes], 'first.png', { type: 'image/png' }));
+      data.items.add(new File([bytes], 'second.png', { type: 'image/png' }));
+      const target = document.querySelector('.ve-paragraph')!;
+      const box = target.getBoundingClientRect();
+      const init = { dataTransfer: data, bubbles: true, cancelable: true, clientX: box.right - 2, clientY: box.top + 5 };
+      target.dispatchEvent(new DragEvent('dragover', init));
+      target.dispatchEvent(new DragEvent('drop', init));
+    }, PIXEL);
+    await page.locator('img[alt="second.png"]').waitFor();
+    expect(await page.locator('img[alt="first.png"]').count()).toBe(1);
+    await expect.poll(async () => (await saved()), SAVED).toContain('"altText":"second.png"');
+  });
+
+  it('Enter twice at the end of a code block ending in an empty line leaves it', async () => {
+    await page.locator('code.ve-code, .ve-code').first().click();
+    await page.keyboard.press('Control+End');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('after');
+    await expect
+      .poll(async () => {
+        const blocks = JSON.parse((await saved())).root.children as { type: string }[];
+        return blocks.slice(-2).map((b) => b.type);
+      }, SAVED)
+      .toEqual(['code', 'paragraph']);
+  });
+
+  it('pasting a video address as a link offers the embed', async () => {
+    await page.locator('.ve-paragraph').first().click();
+    await page.keyboard.press('End');
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      const url = 'https://www.youtube.com/watch?v=dQw4w9WgXcQ';
+      data.setData('text/html', `<a href="${url}">${url}</a>`);
+      data.setData('text/plain', url);
+      document
+        .querySelector('[data-testid="note-editor"]')!
+        .dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    const offer = page.getByRole('menu', { name: 'Embed' });
+    await offer.getByRole('menuitem', { name: 'Dismiss' }).waitFor();
+    await page.screenshot({ path: path.join(shots, 'embed-offer.png') });
+    await offer.getByRole('menuitem', { name: 'Embed Youtube Video' }).click();
+    await page.locator('iframe.ve-youtube').waitFor();
+    await expect.poll(async () => (await saved()), SAVED).toContain('"videoID":"dQw4w9WgXcQ"');
+  });
+
+  it('saving an empty whiteboard inserts nothing; a drawing is saved and shown as SVG', async () => {
+    const before = await saved();
+    await page.locator('.ve-paragraph').first().click();
+    await insertObject(page, { kind: 'whiteboard' });
+    await page.locator('.excalidraw canvas').first().waitFor({ timeout: 60_000 });
+    for (const theme of ['light', 'dark']) {
+      await page.evaluate((dark) => document.documentElement.classList.toggle('dark', dark), theme === 'dark');
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: path.join(shots, `whiteboard-${theme}.png`) });
+    }
+    await page.evaluate(() => document.documentElement.classList.remove('dark'));
+    await page.getByRole('button', { name: 'Save', exact: true }).last().click();
+    await page.locator('.excalidraw').waitFor({ state: 'detached' });
+    expect(await page.locator('.ve-whiteboard-frame').count()).toBe(0);
+    expect((await saved()).includes('"type":"whiteboard"')).toBe(false);
+    expect(before.includes('"type":"whiteboard"')).toBe(false);
+
+    await insertObject(page, { kind: 'whiteboard' });
+    await page.locator('.excalidraw canvas').first().waitFor({ timeout: 60_000 });
+    await page.keyboard.press('r');
+    const canvas = page.locator('.excalidraw canvas.interactive');
+    const box = (await canvas.boundingBox())!;
+    await page.mouse.move(box.x + 300, box.y + 200);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 450, box.y + 300, { steps: 5 });
+    await page.mouse.up();
+    await page.getByRole('button', { name: 'Save', exact: true }).last().click();
+    await page.locator('.ve-whiteboard-svg svg').waitFor({ timeout: 60_000 });
+    await expect.poll(async () => (await saved()), SAVED).toContain('"type":"whiteboard"');
+    const blocks = JSON.parse(await saved()).root.children as { type: string; data?: string }[];
+    const scene = JSON.parse(blocks.find((b) => b.type === 'whiteboard')!.data!);
+    expect(Object.keys(scene)).toEqual(['appState', 'elements', 'files']);
+    expect(scene.elements.filter((e: { isDeleted: boolean }) => !e.isDeleted)).toHaveLength(1);
+    await page.screenshot({ path: path.join(shots, 'whiteboard-view.png') });
+  });
+});
