@@ -3,7 +3,7 @@
 // to them.
 import { createContext, useContext, useMemo, useRef } from 'react';
 
-export type EditorMenuKind = 'hashtag' | 'command' | 'object' | 'emoji' | 'link';
+export type EditorMenuKind = 'hashtag' | 'command' | 'object' | 'emoji' | 'link' | 'field';
 
 export interface EditorMenus {
   setMenuOpen: (kind: EditorMenuKind, open: boolean) => void;
