@@ -130,7 +130,9 @@ describe('editing commands', () => {
   it('Ctrl+B makes the selection bold and Ctrl+Shift+8 a bulleted list, again back', async () => {
     const { page, editor } = await openEditor(wide);
     await page.keyboard.type('strong words');
+    await expect.poll(() => editor.textContent()).toBe('strong words');
     await page.keyboard.press('Shift+Home');
+    await expect.poll(() => page.evaluate(() => String(window.getSelection()))).toBe('strong words');
     await page.keyboard.press('Control+b');
     await expect.poll(() => editor.locator('strong, b').first().textContent()).toBe('strong words');
     await expect(page.getByRole('button', { name: 'Bold (Ctrl+B)' }).getAttribute('aria-pressed')).resolves.toBe('true');
@@ -201,6 +203,29 @@ describe('note editor dialog', () => {
     expect(await dialog.count()).toBe(1);
     await page.keyboard.press('Escape');
     await dialog.waitFor({ state: 'detached' });
+    await page.close();
+  });
+});
+
+describe('links and typed transforms', () => {
+  it('Ctrl+K opens the link editor; an unsafe address is stored as about:blank; typed addresses and words transform', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('site');
+    await page.keyboard.press('Shift+Home');
+    await page.keyboard.press('Control+k');
+    const field = page.getByRole('textbox', { name: 'Link address' });
+    await expect.poll(() => field.inputValue()).toBe('https://');
+    await field.fill('javascript:alert(1)');
+    await field.press('Enter');
+    await expect.poll(() => editor.locator('a').getAttribute('href')).toBe('about:blank');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('see www.example.com and congrats ');
+    await expect.poll(() => editor.locator('.ve-keyword').textContent()).toBe('congrats');
+    await saveNow(page);
+    await expect
+      .poll(async () => (await storedBlocks()).map((b) => b.children?.filter((c) => c.type !== 'text').map((c) => [c.type, c.url ?? c.text])), SAVED)
+      .toEqual([[['link', 'about:blank']], [['autolink', 'https://www.example.com'], ['keyword', 'congrats']]]);
     await page.close();
   });
 });

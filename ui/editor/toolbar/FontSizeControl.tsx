@@ -5,12 +5,16 @@ import { Minus, Plus } from 'lucide-react';
 import { ToolbarButton } from './ToolbarButton';
 import { clampFontSize, DEFAULT_FONT_SIZE, MAX_FONT_SIZE, MIN_FONT_SIZE, parseFontSize } from './fontSize';
 import { setSelectionStyle, stepFontSize } from '../commands/textStyle';
+import { useReportMenuOpen } from '../menu/useReportMenuOpen';
 
 export function FontSizeControl({ fontSize, disabled }: { fontSize: string; disabled: boolean }) {
   const [editor] = useLexicalComposerContext();
   const shown = parseFontSize(fontSize);
   const [input, setInput] = useState(shown === null ? '' : String(shown));
   const [changed, setChanged] = useState(false);
+  // Escape in the field applies the size; a surrounding dialog must not close on it.
+  const [focused, setFocused] = useState(false);
+  useReportMenuOpen('field', focused);
   useEffect(() => {
     setInput(shown === null ? '' : String(shown));
     setChanged(false);
@@ -60,7 +64,9 @@ export function FontSizeControl({ fontSize, disabled }: { fontSize: string; disa
           setInput(v === '' || Number.isFinite(Number(v)) ? v : '');
           setChanged(true);
         }}
+        onFocus={() => setFocused(true)}
         onBlur={() => {
+          setFocused(false);
           if (changed) apply();
         }}
       />
