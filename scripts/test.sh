@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: host unit tests
-# (CTest, including the native window smoke test under Xvfb), UI unit tests,
+# (CTest, including the native window smoke test under Xvfb), the same unit
+# tests built with sanitizers, a short run of each fuzz target, UI unit tests,
 # store tests against the real host, and end-to-end tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,10 @@ echo "== Lint (ESLint)"
 npm run --silent lint
 echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+echo "== Host unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+./scripts/sanitize.sh
+echo "== Fuzz targets (seed corpora, then 30 s of mutation each)"
+./scripts/fuzz.sh 30
 echo "== UI unit tests (Vitest)"
 npx vitest run
 echo "== Store and host integration tests"

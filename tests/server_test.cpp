@@ -258,6 +258,14 @@ TEST_F(BrowserServerTest, StalledConnectionsDoNotHoldUpACall) {
   for (int fd : stalled) ::close(fd);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Resident memory of this process in MB.
 long resident_mb() {
   std::ifstream status("/proc/self/status");
@@ -268,6 +276,9 @@ long resident_mb() {
 }
 
 TEST_F(BrowserServerTest, LargeCallsGiveTheirMemoryBack) {
+#ifdef UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer's allocator keeps freed memory in quarantine";
+#endif
   // Measured: 30 calls of 20 MB left 1.9 GB resident in the C library's
   // per-thread pools. Calls go out from several connections at once, as a
   // page's do, so several server threads take part; the clients send from
