@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/command_table.h"
+#include "lib/app/command_table.h"
 #include "lib/server/browser_windows.h"
 
 namespace {

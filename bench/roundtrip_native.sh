@@ -5,10 +5,11 @@
 # Prints µs per call twice: as the page's host module calls (page-side
 # stand-in, relay in the private script world, handler) and straight at the
 # handler from the private world, which shows what the relay itself costs.
-# usage: bench/roundtrip_native.sh [vantrel executable] [calls]
+# usage: bench/roundtrip_native.sh [vantrel_smoke executable] [calls]
+# (the test build of the program, which carries the benchmark hook)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
-exe=${1:-$root/build/src/vantrel}
+exe=${1:-$root/build/tests/smoke/vantrel_smoke}
 calls=${2:-10000}
 [ -x "$exe" ] || { echo "no executable at $exe (build first)"; exit 1; }
 . "$root/tests/smoke/xvfb_session.sh"

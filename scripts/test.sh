@@ -12,8 +12,10 @@ export VANTREL_BIN="$PWD/$BUILD_DIR/src/vantrel"
 
 echo "== Type check"
 npx tsc --noEmit -p tsconfig.json
-echo "== Lint (ESLint)"
+echo "== Lint (ESLint, host include layers)"
 npm run --silent lint
+echo "== Host formatting (clang-format)"
+./scripts/check_format.sh
 echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
 echo "== Host unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/command_table.h"
+#include "lib/app/command_table.h"
 #include "lib/core/config_commands.h"
 #include "lib/core/system_services.h"
 #include "lib/gui/native_app.h"
 #include "lib/server/browser_mode.h"
+#include "start_hooks.h"
 
 namespace {
 
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
     if (!stored) return std::nullopt;
     return vantrel::WindowSize{stored->width, stored->height};
   };
+  vantrel::install_start_hooks(native);
   return vantrel::run_native_app(argc, argv, native);
 }

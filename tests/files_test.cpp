@@ -98,7 +98,7 @@ TEST_F(FileCommands, WriteFailures) {
 }  // namespace
 }  // namespace vantrel
 
-#include "lib/core/log.h"
+#include "platform/log.h"
 
 namespace vantrel {
 namespace {

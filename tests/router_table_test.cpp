@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lib/core/command_table.h"
+#include "lib/app/command_table.h"
 
 namespace vantrel {
 namespace {

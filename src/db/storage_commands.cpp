@@ -1,13 +1,11 @@
 #include "db/storage_commands.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "db/storage_paths.h"
 #include "lib/core/config_commands.h"
-#include "lib/core/log.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
 namespace vantrel {
@@ -43,30 +41,6 @@ std::optional<std::string> sqlite_sidecar_beside(const fs::path& database) {
     if (fs::exists(fs::symlink_status(sidecar, ec))) return sidecar.filename().string();
   }
   return std::nullopt;
-}
-
-std::string sync_file(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::error_code(errno, std::generic_category()).message();
-  std::string error;
-  if (::fsync(fd) != 0) error = std::error_code(errno, std::generic_category()).message();
-  ::close(fd);
-  return error;
-}
-
-// Copies through a temporary file beside the destination, so a failed copy
-// leaves whatever was at `to` intact.
-std::string copy_replacing(const fs::path& from, const fs::path& to) {
-  fs::path temp = with_suffix(to, ".moving-" + std::to_string(::getpid()));
-  std::error_code ec;
-  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-  std::string error = ec ? ec.message() : sync_file(temp);
-  if (error.empty()) {
-    fs::rename(temp, to, ec);
-    if (ec) error = ec.message();
-  }
-  if (!error.empty()) fs::remove(temp, ec);
-  return error;
 }
 
 }  // namespace
@@ -118,7 +92,7 @@ CallResult move_database(const std::optional<std::string>& old_location,
     return CallResult::failure("Failed to copy database file: the destination folder holds " + *sidecar +
                                " of another database; remove it or choose another folder");
 
-  std::string error = copy_replacing(from, to);
+  std::string error = platform::error_text(platform::copy_and_replace(from, to));
   if (!error.empty()) return CallResult::failure("Failed to copy database file: " + error);
   log_line("Database copied from " + quoted(from) + " to " + quoted(to));
 

@@ -16,4 +16,9 @@ std::string open_folder(const std::string& path);
 // Opens an address with the system's default handler.
 std::string open_uri(const std::string& uri);
 
+// Replaces this process with a fresh run of `program` (normally
+// /proc/self/exe, or a newly installed copy), given `argv` (argv[0]
+// included). Returns only on failure, with the reason.
+std::string restart_self(const std::string& program, const std::vector<std::string>& argv);
+
 }  // namespace vantrel::platform

@@ -1,8 +1,9 @@
 #include "lib/core/config_commands.h"
 
 #include "lib/core/config_numbers.h"
+#include "lib/core/app_version.h"
 #include "lib/core/config_record.h"
-#include "lib/core/log.h"
+#include "platform/log.h"
 
 namespace vantrel {
 

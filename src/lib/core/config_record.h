@@ -8,7 +8,6 @@
 
 namespace vantrel {
 
-inline constexpr const char* kAppVersion = "1.3.1";
 // What save_config stores for a null storage location.
 inline constexpr const char* kDefaultStorageText = "~/Documents/Vantrels";
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "lib/core/log.h"
+#include "platform/log.h"
 
 namespace vantrel {
 

@@ -1,7 +1,6 @@
 #include "lib/core/system_services.h"
 
 #include <glib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +11,7 @@
 #include <mutex>
 #include <utility>
 
-#include "lib/core/log.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
 namespace vantrel {
@@ -73,15 +72,7 @@ std::string exec_restart() {
     program = restart_program;
     for (const auto& [name, value] : restart_env) ::setenv(name.c_str(), value.c_str(), 1);
   }
-  if (args.empty()) args.push_back("vantrel");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  // The new image must not inherit our sockets and database handles.
-  ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-  ::execv(program.c_str(), argv.data());
-  return std::strerror(errno);
+  return platform::restart_self(program, args);
 }
 
 bool is_openable_address(const std::string& address) {

@@ -10,7 +10,6 @@
 #include "lib/gui/gtk_dialogs.h"
 #include "lib/gui/gtk_window_manager.h"
 #include "lib/gui/size_restore.h"
-#include "lib/gui/smoke_hooks.h"
 
 namespace vantrel {
 namespace {
@@ -75,7 +74,7 @@ void on_activate(GtkApplication* gtk_app, gpointer data) {
   }
   restore_main_window_size(*app->options, *app->windows);
   main->present();
-  gui::install_smoke_hooks(*app->windows, router);
+  if (app->options->on_started) app->options->on_started(*app->windows, router);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+namespace gui {
+class GtkWindowManager;
+}
+
 struct WindowSize {
   double width = 0;
   double height = 0;
@@ -20,6 +24,8 @@ struct NativeAppOptions {
   std::function<const CommandRouter&(WindowManager&, Dialogs&)> make_router;
   // The stored main window size, or nullopt (read once, before the loop runs).
   std::function<std::optional<WindowSize>()> load_window_size;
+  // Runs once the main window is shown (test probes; unset in the program).
+  std::function<void(gui::GtkWindowManager&, const CommandRouter&)> on_started;
 };
 
 // Creates the main window, restores its size, runs the event loop until the

@@ -9,9 +9,9 @@
 #include <vector>
 #include <exception>
 
-#include "lib/core/command_table.h"
-#include "lib/core/log.h"
+#include "lib/app/command_table.h"
 #include "lib/core/system_services.h"
+#include "platform/log.h"
 #include "lib/server/browser_server.h"
 #include "lib/server/browser_windows.h"
 #include "platform/process.h"

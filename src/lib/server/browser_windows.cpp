@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "lib/core/log.h"
+#include "platform/log.h"
 
 namespace vantrel {
 

@@ -15,8 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/core/log.h"
+#include "platform/files.h"
 #include "platform/json_depth.h"
+#include "platform/log.h"
 #include "platform/known_folders.h"
 
 namespace vantrel::platform {
@@ -27,6 +28,9 @@ using Document = nlohmann::ordered_json;
 namespace {
 
 std::string errno_text(int err) { return std::strerror(err); }
+
+// The store holds the user's settings: readable by the user only.
+const ReplaceOptions kPrivate{0600, false};
 
 // Holds an exclusive flock for as long as it lives.
 class LockHolder {
@@ -55,64 +59,6 @@ class LockHolder {
  private:
   int fd_ = -1;
 };
-
-// Reads a whole file; 0 on success, else the errno value.
-int read_all(const fs::path& file, std::string& out) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  out.clear();
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      return err;
-    }
-    if (n == 0) break;
-    out.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return 0;
-}
-
-std::string write_all(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno_text(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  return {};
-}
-
-// Replaces `file` with `data` so that a reader sees either the old or the new
-// content, never a mix, even across a crash.
-std::string replace_atomically(const fs::path& file, const std::string& data) {
-  fs::path temp = file;
-  temp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return errno_text(errno);
-  std::string error = write_all(fd, data);
-  if (error.empty() && ::fsync(fd) != 0) error = errno_text(errno);
-  if (::close(fd) != 0 && error.empty()) error = errno_text(errno);
-  if (error.empty() && ::rename(temp.c_str(), file.c_str()) != 0) error = errno_text(errno);
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  // Make the rename itself durable.
-  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {};
-}
 
 std::string utc_stamp() {
   std::time_t now = std::time(nullptr);
@@ -231,7 +177,7 @@ class StoreFile {
     } catch (const std::exception& e) {
       return e.what();
     }
-    return replace_atomically(file_, text);
+    return error_text(replace_file(file_, text, kPrivate));
   }
 
   const fs::path& file() const { return file_; }
@@ -249,11 +195,11 @@ class StoreFile {
     struct stat info {};
     if (::stat(file_.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) return out;
     std::string content;
-    int read_error = read_all(file_, content);
-    if (read_error == ENOENT) return out;
+    std::error_code read_error = platform::read_whole_file(file_, content);
+    if (read_error == std::errc::no_such_file_or_directory) return out;
     std::string problem;
-    if (read_error != 0) {
-      problem = errno_text(read_error);
+    if (read_error) {
+      problem = read_error.message();
     } else {
       try {
         if (!json_depth_within(content)) throw std::runtime_error("the content nests too deeply");
@@ -336,7 +282,7 @@ class FileValueStore : public ValueStore {
         if (!doc.blocked.empty())
           problem = doc.blocked;
         else if (!doc.exists)
-          problem = replace_atomically(file_.file(), Document::object().dump(2) + "\n");
+          problem = error_text(replace_file(file_.file(), Document::object().dump(2) + "\n", kPrivate));
       }
     }
     if (!problem.empty()) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -80,5 +81,18 @@ std::string open_folder(const std::string& path) {
 }
 
 std::string open_uri(const std::string& uri) { return spawn_detached({"xdg-open", uri}); }
+
+std::string restart_self(const std::string& program, const std::vector<std::string>& argv) {
+  std::vector<std::string> args = argv.empty() ? std::vector<std::string>{"vantrel"} : argv;
+  std::vector<char*> raw;
+  raw.reserve(args.size() + 1);
+  for (auto& a : args) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  std::fflush(stdout);
+  // The new image must not inherit our sockets and database handles.
+  ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+  ::execv(program.c_str(), raw.data());
+  return std::strerror(errno);
+}
 
 }  // namespace vantrel::platform

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "lib/core/log.h"
+#include "platform/log.h"
 #include "lib/core/system_services.h"
 #include "lib/core/updater/manifest.h"
 #include "lib/core/updater/minisign.h"

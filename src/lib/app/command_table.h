@@ -12,7 +12,6 @@
 
 namespace vantrel {
 
-inline constexpr const char* kAppVersion = "1.3.1";
 
 class HostCommands {
  public:

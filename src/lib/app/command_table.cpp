@@ -1,10 +1,11 @@
-#include "lib/core/command_table.h"
+#include "lib/app/command_table.h"
 
+#include "db/legacy_commands.h"
 #include "db/storage_commands.h"
+#include "lib/core/app_version.h"
 #include "lib/core/config_commands.h"
 #include "lib/core/dialog_commands.h"
 #include "lib/core/file_commands.h"
-#include "lib/core/legacy_commands.h"
 #include "lib/core/system_services.h"
 #include "lib/core/window_commands.h"
 

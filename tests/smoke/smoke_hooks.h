@@ -1,5 +1,5 @@
-// Hooks for the smoke test and the bridge benchmark, driven by environment
-// variables; without them nothing is installed.
+// Hooks for the smoke test and the bridge benchmark, built only into the
+// test executable vantrel_smoke and driven by environment variables.
 //
 //   VANTREL_SMOKE=1           print "page ready: <label>" once per window whose
 //                             page has set data-vantrel-ready="true"

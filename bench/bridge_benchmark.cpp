@@ -1,4 +1,4 @@
-#include "lib/gui/bridge_benchmark.h"
+#include "bridge_benchmark.h"
 
 #include <unistd.h>
 

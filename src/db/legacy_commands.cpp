@@ -1,11 +1,11 @@
-#include "lib/core/legacy_commands.h"
+#include "db/legacy_commands.h"
 
 #include <filesystem>
 
 #include "db/storage_paths.h"
-#include "lib/core/log.h"
+#include "platform/log.h"
 #include "platform/utf8.h"
-#include "platform/whole_file.h"
+#include "platform/files.h"
 
 namespace vantrel {
 
@@ -29,8 +29,8 @@ CallResult save_app_data(const std::string& data) {
   std::error_code ec;
   fs::create_directories(file.path.parent_path(), ec);
   if (ec) return CallResult::failure("Failed to create directory: " + ec.message());
-  std::string error = platform::write_whole_file(file.path, data);
-  if (!error.empty()) return CallResult::failure("Failed to write file: " + error);
+  std::error_code error = platform::replace_file(file.path, data);
+  if (error) return CallResult::failure("Failed to write file: " + error.message());
   log_line("Data saved to: " + quote_path(path_text(file.path)));
   return CallResult::success();
 }
@@ -41,8 +41,8 @@ CallResult load_app_data() {
   std::error_code ec;
   if (!fs::exists(file.path, ec)) return CallResult::success("");
   std::string content;
-  std::string error = platform::read_whole_file(file.path, content);
-  if (!error.empty()) return CallResult::failure("Failed to read file: " + error);
+  std::error_code error = platform::read_whole_file(file.path, content);
+  if (error) return CallResult::failure("Failed to read file: " + error.message());
   if (!platform::is_valid_utf8(content))
     return CallResult::failure("Failed to read file: stream did not contain valid UTF-8");
   log_line("Data loaded from: " + quote_path(path_text(file.path)));

@@ -1,4 +1,5 @@
-#include "lib/gui/smoke_hooks.h"
+// The smoke-test probes: readiness lines, scripted opens, the bridge benchmark.
+#include "smoke_hooks.h"
 
 #include <unistd.h>
 
@@ -7,7 +8,8 @@
 #include <set>
 #include <string>
 
-#include "lib/gui/bridge_benchmark.h"
+#include "bridge_benchmark.h"
+#include "start_hooks.h"
 
 namespace vantrel::gui {
 namespace {
@@ -103,3 +105,9 @@ void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router)
 }
 
 }  // namespace vantrel::gui
+
+namespace vantrel {
+
+void install_start_hooks(NativeAppOptions& options) { options.on_started = gui::install_smoke_hooks; }
+
+}  // namespace vantrel

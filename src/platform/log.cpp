@@ -1,4 +1,4 @@
-#include "lib/core/log.h"
+#include "platform/log.h"
 
 #include <cstdio>
 #include <mutex>
