@@ -7,7 +7,7 @@ import path from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
-import { setTransport } from '../ui/common/host';
+import { setTransport } from '@bridge/host';
 import { getItem, initDatabase, updateItemWithNotes } from '../store';
 
 let host: RunningHost;

@@ -5,10 +5,9 @@
 import { useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { $getNodeByKey, type LexicalEditor, type NodeKey } from 'lexical';
-import { monthWeeks, sameLocalDay } from '@common/calendar/calendarMath';
 import { $isDateTimeNode, dateTimeText } from '../../nodes/DateTimeNode';
 import { EDITOR_POPUP_ATTRIBUTE } from '../../editor/menuContext';
-import { localTimeZoneName, monthsOffered, stampAt, timeOf, yearsOffered } from './dateStamp';
+import { localTimeZoneName, monthGrid, monthsOffered, sameDay, stampAt, timeOf, yearsOffered } from './dateStamp';
 
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
 const GAP = 5;
@@ -127,14 +126,12 @@ function DatePicker({
             {d}
           </span>
         ))}
-        {monthWeeks(month)
-          .flat()
-          .map((d) => (
+        {monthGrid(month).map((d) => (
             <button
               key={d.toISOString()}
               type="button"
               className={`ve-date-day ${d.getMonth() !== month.getMonth() ? 've-date-outside' : ''} ${
-                sameLocalDay(d, chosen) ? 've-date-chosen' : ''
+                sameDay(d, chosen) ? 've-date-chosen' : ''
               }`}
               onClick={() => onChange(stampAt(d, withTime ? time : null))}
             >
