@@ -77,8 +77,10 @@ bool confine(json& value, const std::string& root) {
     std::string low = lower(text);
     for (const char* outside : {"..", "attach", "vacuum", "recursive", "load_extension"})
       if (low.find(outside) != std::string::npos) return false;
-    if (low.rfind("sqlite:", 0) == 0 && text.size() > 7 && text[7] == '/') value = "sqlite:" + root + text.substr(7);
-    else if (!text.empty() && text[0] == '/') value = root + text;
+    if (low.rfind("sqlite:", 0) == 0 && text.size() > 7 && text[7] == '/')
+      value = "sqlite:" + root + text.substr(7);
+    else if (!text.empty() && text[0] == '/')
+      value = root + text;
     return true;
   }
   if (value.is_structured())

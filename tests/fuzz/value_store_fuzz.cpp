@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path folder = home / ".config" / "Vantrel";
   fs::remove_all(folder);  // damaged files set aside by the last input
   fs::create_directories(folder);
-  std::ofstream(folder / "registry.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+  std::ofstream(folder / "registry.json", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   auto store = vantrel::platform::make_default_value_store();
   std::string error;

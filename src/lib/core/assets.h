@@ -26,7 +26,8 @@ AssetTable embedded_assets();
 // the user put into a note by their web address.
 inline constexpr const char* kContentSecurityPolicy =
     "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-    "img-src 'self' data: blob: https:; frame-src https://platform.twitter.com https://www.youtube-nocookie.com https://www.figma.com; "
+    "img-src 'self' data: blob: https:; frame-src https://platform.twitter.com https://www.youtube-nocookie.com "
+    "https://www.figma.com; "
     "connect-src 'self'; font-src 'self' data:; worker-src 'self' blob:; media-src 'self' data: blob:; "
     "object-src 'none'; base-uri 'none'; form-action 'none'";
 

@@ -23,7 +23,8 @@ void open_externally(const char* uri) {
 // Set on a view once its first page has finished loading.
 constexpr const char* kShownKey = "vantrel-page-shown";
 
-gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer) {
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
       open_externally(request_uri_of(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
