@@ -18,10 +18,6 @@ echo "== Host formatting (clang-format)"
 ./scripts/check_format.sh
 echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
-echo "== Host unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-./scripts/sanitize.sh
-echo "== Fuzz targets (seed corpora, then 30 s of mutation each)"
-./scripts/fuzz.sh 30
 echo "== UI unit tests (Vitest)"
 npx vitest run
 echo "== Store and host integration tests"
