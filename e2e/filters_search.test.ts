@@ -106,7 +106,8 @@ describe('search', () => {
     await panel.waitFor();
     await expect(panel.locator('header p').textContent()).resolves.toBe('1 result found');
     const result = panel.getByTestId('search-result');
-    await expect(result.locator('mark').allTextContents()).resolves.toEqual(['Bud', 'bud']);
+    // The body's words join the title's once the note texts have arrived.
+    await expect.poll(() => result.locator('mark').allTextContents()).toEqual(['Bud', 'bud']);
     expect(await panel.getByText('(1 item)').count()).toBe(1);
     await shot('search-results');
     await result.click();

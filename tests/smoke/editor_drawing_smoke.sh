@@ -136,13 +136,13 @@ xdotool type --delay 60 "Third line"
 # The editor's text area, right of the toolbar's reach and above the buttons:
 # all three lines while the caret is still in the last one (which also lets
 # every key arrive before the focus moves on) ...
-if ! wait_for 30 shows_lines "$main_window" dialog-typing 3 30 165 400 440; then
-  fail "while typing the editor area shows $(line_count dialog-typing 30 165 400 440) lines of ink, expected the 3 typed"
+if ! wait_for 30 shows_lines "$main_window" dialog-typing 3 30 190 400 420; then
+  fail "while typing the editor area shows $(line_count dialog-typing 30 190 400 420) lines of ink, expected the 3 typed"
 fi
 # ... and once the caret has left the editor for the title field.
 xdotool mousemove --window "$main_window" 600 82 click 1
-if ! wait_for 30 shows_lines "$main_window" dialog-typed 3 30 165 400 440; then
-  fail "with the caret in the title field the editor area shows $(line_count dialog-typed 30 165 400 440) lines of ink, expected 3"
+if ! wait_for 30 shows_lines "$main_window" dialog-typed 3 30 190 400 420; then
+  fail "with the caret in the title field the editor area shows $(line_count dialog-typed 30 190 400 420) lines of ink, expected 3"
 fi
 
 # 2. The title bar works while the dialog is open.

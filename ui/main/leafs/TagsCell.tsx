@@ -30,6 +30,17 @@ function TagPill({ name, shrink }: { name: string; shrink?: boolean }) {
   );
 }
 
+// The measuring copy draws its words from an attribute, so the cell's text
+// (what copying or reading the row gives) holds each tag once.
+function MeasuredPill({ text, icon }: { text: string; icon: boolean }) {
+  return (
+    <span className={`${TAG_PILL} shrink-0`}>
+      {icon && <TagIcon className="h-3 w-3 shrink-0" aria-hidden />}
+      <span data-text={text} className="before:content-[attr(data-text)]" />
+    </span>
+  );
+}
+
 export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
   const box = useRef<HTMLSpanElement>(null);
   const ruler = useRef<HTMLSpanElement>(null);
@@ -66,9 +77,9 @@ export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
       {rest > 0 && <span className={`${TAG_PILL} shrink-0`}>+{rest}</span>}
       <span ref={ruler} aria-hidden className="invisible absolute left-0 top-0 flex" style={{ gap: GAP_PX }}>
         {tags.map((tag) => (
-          <TagPill key={tag.id} name={tag.name} />
+          <MeasuredPill key={tag.id} text={tag.name} icon />
         ))}
-        <span className={TAG_PILL}>+{tags.length}</span>
+        <MeasuredPill text={`+${tags.length}`} icon={false} />
       </span>
     </span>
   );
