@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libcpp-httplib-dev libgtest-dev
   nodejs npm
   xvfb openbox xdotool imagemagick x11-utils xdg-utils
-  chromium minisign sqlite3 clang-format
+  chromium minisign openssl sqlite3 clang-format
 )
 
 missing=()
