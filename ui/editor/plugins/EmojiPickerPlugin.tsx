@@ -7,9 +7,14 @@ import { $createTextNode, type TextNode } from 'lexical';
 import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
 import { useMenuParent } from '../menu/useMenuParent';
 import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { $wholeTypedQuery } from '../menu/typedQuery';
 import { loadEmojiData, searchEmoji, type EmojiEntry } from '../transforms/emojiData';
 
 const TRIGGER = /(^|[^\p{L}\p{N}:])(:([\p{L}\p{N}_-]*))$/u;
+const matchEmojiQuery = (text: string) => {
+  const m = TRIGGER.exec(text);
+  return m === null ? null : { leadOffset: m.index + m[1].length, matchingString: m[3], replaceableString: m[2] };
+};
 
 class EmojiOption extends EditorMenuOption {
   emoji: string;
@@ -46,9 +51,10 @@ export function EmojiPickerPlugin() {
   const onSelectOption = useCallback(
     (option: EmojiOption, queryNode: TextNode | null, closeMenu: () => void) => {
       editor.update(() => {
-        if (queryNode) {
+        const typed = $wholeTypedQuery(queryNode, matchEmojiQuery);
+        if (typed) {
           const text = $createTextNode(option.emoji);
-          queryNode.replace(text);
+          typed.replace(text);
           text.select();
         }
         closeMenu();
@@ -61,10 +67,7 @@ export function EmojiPickerPlugin() {
     <LexicalTypeaheadMenuPlugin<EmojiOption>
       onQueryChange={setQuery}
       onSelectOption={onSelectOption}
-      triggerFn={(text) => {
-        const m = TRIGGER.exec(text);
-        return m === null ? null : { leadOffset: m.index + m[1].length, matchingString: m[3], replaceableString: m[2] };
-      }}
+      triggerFn={matchEmojiQuery}
       options={options}
       parent={parent}
       onOpen={() => setOpen(true)}

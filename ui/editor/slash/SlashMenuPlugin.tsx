@@ -10,6 +10,7 @@ import { useMenuParent } from '../menu/useMenuParent';
 import { useReportMenuOpen } from '../menu/useReportMenuOpen';
 import { useCreateLeaf } from '../editor/createLeaf';
 import { useLeafContext } from '../editor/leafContext';
+import { $wholeTypedQuery } from '../menu/typedQuery';
 import { matchSlashQuery } from './slashQuery';
 import { slashOptions, type SlashContext } from './slashCommands';
 import { NewNoteDialog } from './NewNoteDialog';
@@ -34,7 +35,7 @@ export function SlashMenuPlugin() {
   const onSelectOption = useCallback(
     (option: EditorMenuOption, queryNode: TextNode | null, closeMenu: () => void) => {
       editor.update(() => {
-        queryNode?.remove();
+        $wholeTypedQuery(queryNode, matchSlashQuery)?.remove();
       });
       closeMenu();
       option.run();
