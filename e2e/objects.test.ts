@@ -239,7 +239,8 @@ describe('objects in an editor window', () => {
 
     await insertObject(page, { kind: 'whiteboard' });
     await page.locator('.excalidraw canvas').first().waitFor({ timeout: 60_000 });
-    await page.keyboard.press('r');
+    // The tool is a radio button drawn by its label.
+    await page.locator('[data-testid="toolbar-rectangle"]').first().check({ force: true });
     const canvas = page.locator('.excalidraw canvas.interactive');
     const box = (await canvas.boundingBox())!;
     await page.mouse.move(box.x + 300, box.y + 200);
