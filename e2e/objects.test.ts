@@ -180,25 +180,31 @@ describe('objects in an editor window', () => {
     await expect.poll(async () => (await saved()), SAVED).toContain('"altText":"second.png"');
   });
 
-  // Fails since the editing commands joined the embedded objects (a sticky note left
-  // at the end by an earlier case; the paste and whiteboard paths); held until mended.
-  it.skip('Enter twice at the end of a code block ending in an empty line leaves it', async () => {
+  it('Enter twice at the end of a code block ending in an empty line leaves it', async () => {
+    // Earlier cases add blocks around it and a click may land on either of its
+    // lines, so the caret is put at the block's own end through the editor.
     await page.locator('code.ve-code, .ve-code').first().click();
-    await page.keyboard.press('Control+End');
+    await page.evaluate(() => {
+      type Node = { __type: string; selectEnd: () => void };
+      const editor = (document.querySelector('[data-testid="note-editor"]') as unknown as {
+        __lexicalEditor: { update: (f: () => void, o: object) => void; getEditorState: () => { _nodeMap: Map<string, Node> } };
+      }).__lexicalEditor;
+      editor.update(() => [...editor.getEditorState()._nodeMap.values()].find((n) => n.__type === 'code')!.selectEnd(), { discrete: true });
+    });
     await page.keyboard.press('Enter');
     await page.keyboard.press('Enter');
     await page.keyboard.type('after');
     await expect
       .poll(async () => {
-        const blocks = JSON.parse((await saved())).root.children as { type: string }[];
-        return blocks.slice(-2).map((b) => b.type);
+        const blocks = JSON.parse((await saved())).root.children as { type: string; children?: { text?: string }[] }[];
+        const at = blocks.findIndex((b) => b.type === 'code');
+        const next = blocks[at + 1];
+        return [blocks[at].children!.map((c) => c.text ?? '\\n').join(''), next?.type, next?.children?.[0]?.text];
       }, SAVED)
-      .toEqual(['code', 'paragraph']);
+      .toEqual(['let a = 1;', 'paragraph', 'after']);
   });
 
-  // Fails since the editing commands joined the embedded objects (a sticky note left
-  // at the end by an earlier case; the paste and whiteboard paths); held until mended.
-  it.skip('pasting a video address as a link offers the embed', async () => {
+  it('pasting a video address as a link offers the embed', async () => {
     await page.locator('.ve-paragraph').first().click();
     await page.keyboard.press('End');
     await page.evaluate(() => {
@@ -218,9 +224,7 @@ describe('objects in an editor window', () => {
     await expect.poll(async () => (await saved()), SAVED).toContain('"videoID":"dQw4w9WgXcQ"');
   });
 
-  // Fails since the editing commands joined the embedded objects (a sticky note left
-  // at the end by an earlier case; the paste and whiteboard paths); held until mended.
-  it.skip('saving an empty whiteboard inserts nothing; a drawing is saved and shown as SVG', async () => {
+  it('saving an empty whiteboard inserts nothing; a drawing is saved and shown as SVG', async () => {
     const before = await saved();
     await page.locator('.ve-paragraph').first().click();
     await insertObject(page, { kind: 'whiteboard' });
