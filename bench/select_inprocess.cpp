@@ -4,7 +4,7 @@
 // answers now). Run on the benchmark database (bench/data/generate.mjs).
 //
 // Build and run (after building the host in build-perf):
-//   g++ -O2 -std=c++20 -Isrc bench/select_inprocess.cpp build-perf/libvantrel_core.a \
+//   g++ -O2 -std=c++20 -Isrc -Itests bench/select_inprocess.cpp build-perf/libvantrel_core.a \
 //       -lsqlite3 -o /tmp/select_inprocess
 //   /tmp/select_inprocess <storage-folder>/vantrel.db [runs]
 #include <sqlite3.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lib/core/sql_service.h"
+#include "sql_tree_rows.h"
 
 using vantrel::CallResult;
 using vantrel::json;
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < runs; ++r) {
     std::vector<CallResult> results;
     auto start = std::chrono::steady_clock::now();
-    for (const char* q : kStatements) results.push_back(sql.select(db, q, nullptr));
+    for (const char* q : kStatements) results.push_back(vantrel::oracle::tree_rows(db, q));
     auto built = std::chrono::steady_clock::now();
     tree_size = 0;
     for (const CallResult& result : results)
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
 
   std::printf("statements: %zu, column bytes %.1f MiB\n", std::size(kStatements), bytes / runs / 1048576.0);
   std::printf("sqlite step + column_text only:  %8.1f ms\n", step);
-  std::printf("old: build json rows (mean)      %8.1f ms\n", build);
+  std::printf("old: build json rows (mean)      %8.1f ms   (own connection per statement)\n", build);
   std::printf("old: dump {\"ok\":rows} (mean)     %8.1f ms   (%.1f MiB)\n", dump, tree_size / 1048576.0);
   std::printf("new: rows straight to text       %8.1f ms   (%.1f MiB)\n", text, text_size / 1048576.0);
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lib/core/sql_service.h"
+#include "sql_tree_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -175,7 +176,7 @@ TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
     ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO t VALUES (?, " + c.sql_value + ")"}, {"values", {c.what}}});
   }
   const std::string query = "SELECT k, v FROM t ORDER BY rowid";
-  CallResult built = sql_.select(db_, query, nullptr);
+  CallResult built = oracle::tree_rows(db_, query);
   CallResult text = call("sql.select", {{"db", db_}, {"query", query}});
   ASSERT_TRUE(built.ok && text.ok) << built.error << text.error;
   ASSERT_TRUE(text.value_text);
@@ -214,7 +215,7 @@ TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
       {"several rows", "SELECT 1 AS n UNION ALL SELECT 2", R"([{"n":1},{"n":2}])"},
   };
   for (const auto& c : cases) {
-    CallResult built = sql_.select(db_, c.query, nullptr);
+    CallResult built = oracle::tree_rows(db_, c.query);
     CallResult text = call("sql.select", {{"db", db_}, {"query", c.query}});
     ASSERT_TRUE(built.ok && text.ok && text.value_text) << c.what << built.error << text.error;
     EXPECT_EQ(*text.value_text, json::parse(c.expected).dump(-1, ' ', true)) << c.what;
@@ -319,7 +320,6 @@ TEST_F(SqlServiceTest, QueriesAndPathsWithNulFailWithoutHanging) {
     EXPECT_FALSE(run.ok);
     EXPECT_NE(run.error.find("NUL"), std::string::npos) << run.error;
     EXPECT_FALSE(sql_.select_text(db_, query, nullptr).ok);
-    EXPECT_FALSE(sql_.select(db_, query, nullptr).ok);
   }
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT count(*) AS n FROM sqlite_master"}}),
             json::parse(R"([{"n":0}])"));

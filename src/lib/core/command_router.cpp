@@ -153,13 +153,6 @@ void CommandRouter::add(Command command) {
 
 bool CommandRouter::has(const std::string& name) const { return commands_.count(name) != 0; }
 
-std::vector<std::string> CommandRouter::names() const {
-  std::vector<std::string> out;
-  out.reserve(commands_.size());
-  for (const auto& [name, _] : commands_) out.push_back(name);
-  return out;
-}
-
 void CommandRouter::dispatch(const std::string& name, const json& args, const CallContext& ctx,
                              Reply reply) const {
   auto it = commands_.find(name);

@@ -104,7 +104,6 @@ class CommandRouter {
   // A refused call never reaches the handler; reply gets the refusal text.
   void dispatch(const std::string& name, const json& args, const CallContext& ctx,
                 Reply reply) const;
-  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Command> commands_;

@@ -62,24 +62,6 @@ std::string bind_values(sqlite3* handle, sqlite3_stmt* stmt, const json& values)
   return {};
 }
 
-json column_value(sqlite3_stmt* stmt, int i) {
-  switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
-    case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
-    }
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, i));
-      json list = json::array();
-      for (int k = 0, n = sqlite3_column_bytes(stmt, i); k < n; ++k) list.push_back(bytes[k]);
-      return list;
-    }
-    default: return nullptr;
-  }
-}
-
 // Bytes that go into a JSON string as they are.
 struct PlainTable {
   bool bytes[256] = {};
@@ -447,35 +429,6 @@ CallResult SqlService::batch(const std::string& db, const json& statements) {
   // themselves; only roll back what is still open.
   if (!sqlite3_get_autocommit(handle)) run(handle, "ROLLBACK", json(), ignored);
   return CallResult::failure(problem);
-}
-
-CallResult SqlService::select(const std::string& db, const std::string& query, const json& values) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  sqlite3* handle = find(db);
-  if (!handle) return CallResult::failure(not_loaded(db));
-  if (has_nul(query)) return CallResult::failure(kNulInQuery);
-
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, nullptr) != SQLITE_OK)
-    return CallResult::failure(sqlite3_errmsg(handle));
-  Statement stmt(raw);
-  json rows = json::array();
-  if (!stmt) return CallResult::success(std::move(rows));
-  std::string problem = bind_values(handle, stmt.get(), values);
-  if (!problem.empty()) return CallResult::failure(problem);
-
-  int columns = sqlite3_column_count(stmt.get());
-  std::vector<std::string> names;
-  names.reserve(columns);
-  for (int i = 0; i < columns; ++i) names.emplace_back(sqlite3_column_name(stmt.get(), i));
-  int rc;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    json row = json::object();
-    for (int i = 0; i < columns; ++i) row[names[i]] = column_value(stmt.get(), i);
-    rows.push_back(std::move(row));
-  }
-  if (rc != SQLITE_DONE) return CallResult::failure(sqlite3_errmsg(handle));
-  return CallResult::success(std::move(rows));
 }
 
 CallResult SqlService::select_text(const std::string& db, const std::string& query, const json& values) {

@@ -31,10 +31,9 @@ class SqlService {
   // all of them or, when one fails, none. Nothing else runs on the
   // connection in between. Result: {"rowsAffected", "lastInsertId"}.
   CallResult batch(const std::string& db, const json& statements);
-  // Result: rows as objects keyed by column name, in column order.
-  CallResult select(const std::string& db, const std::string& query, const json& values);
-  // The same rows, written directly as JSON text (CallResult::value_text);
-  // what sql.select answers, since start-up reads run to tens of MB.
+  // Result: rows as objects keyed by column name, in column order, written
+  // directly as JSON text (CallResult::value_text): start-up reads run to
+  // tens of MB, and building them as json values first doubled the time.
   CallResult select_text(const std::string& db, const std::string& query, const json& values);
   // Closes one database, or every one when `db` is nullopt. Result: true.
   CallResult close(const std::optional<std::string>& db);
