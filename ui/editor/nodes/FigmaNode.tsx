@@ -1,29 +1,21 @@
-import type { JSX } from 'react';
+// A Figma document by its id, shown in the service's embed frame.
 import {
   $applyNodeReplacement,
-  $getDocument,
   type DOMConversionMap,
   type DOMConversionOutput,
-  type DOMExportOutput,
-  type ElementFormatType,
   type LexicalNode,
   type LexicalUpdateJSON,
-  type NodeKey,
   type Spread,
 } from 'lexical';
-import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
-import { BlockEmbed } from './BlockEmbed';
+import type { SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { figmaAddress, figmaEmbedAddress } from './embedAddresses';
-import { EmbedFrame } from './EmbedFrame';
+import { IdEmbedNode, type IdEmbedFrame } from './IdEmbedNode';
 
 export const FIGMA_ATTRIBUTE = 'data-vantrel-figma';
 
 export type SerializedFigmaNode = Spread<{ documentID: string }, SerializedDecoratorBlockNode>;
 
-// A Figma document by its id, shown in the service's embed frame.
-export class FigmaNode extends DecoratorBlockNode {
-  __id: string;
-
+export class FigmaNode extends IdEmbedNode {
   static getType(): string {
     return 'figma';
   }
@@ -32,19 +24,12 @@ export class FigmaNode extends DecoratorBlockNode {
     return new FigmaNode(node.__id, node.__format, node.__key);
   }
 
-  constructor(documentID = '', format?: ElementFormatType, key?: NodeKey) {
-    super(format, key);
-    this.__id = documentID;
-  }
-
   static importJSON(json: SerializedFigmaNode): FigmaNode {
-    return $createFigmaNode(json.documentID ?? '').updateFromJSON(json);
+    return $createFigmaNode('').updateFromJSON(json);
   }
 
   updateFromJSON(json: LexicalUpdateJSON<SerializedFigmaNode>): this {
-    const self = super.updateFromJSON(json).getWritable();
-    self.__id = typeof json.documentID === 'string' ? json.documentID : '';
-    return self;
+    return this.withIdFromJSON(json, json.documentID);
   }
 
   exportJSON(): SerializedFigmaNode {
@@ -58,34 +43,17 @@ export class FigmaNode extends DecoratorBlockNode {
     };
   }
 
-  exportDOM(): DOMExportOutput {
-    const div = $getDocument().createElement('div');
-    div.setAttribute(FIGMA_ATTRIBUTE, this.__id);
-    div.textContent = figmaAddress(this.__id) ?? '';
-    return { element: div };
+  protected domAttribute() {
+    return FIGMA_ATTRIBUTE;
   }
-
-  getId(): string {
-    return this.__id;
+  protected address() {
+    return figmaAddress(this.__id);
   }
-
-  getTextContent(): string {
-    return figmaAddress(this.__id) ?? '';
+  protected frameAddress() {
+    return figmaEmbedAddress(this.__id);
   }
-
-  decorate(): JSX.Element {
-    return (
-      <BlockEmbed format={this.__format}>
-        <EmbedFrame
-          className="ve-figma"
-          width={560}
-          height={315}
-          src={figmaEmbedAddress(this.__id)}
-          title={figmaAddress(this.__id) ?? 'Figma document'}
-          allowFullScreen
-        />
-      </BlockEmbed>
-    );
+  protected frame(): IdEmbedFrame {
+    return { className: 've-figma', width: 560, height: 315, fallbackTitle: 'Figma document', allowFullScreen: true };
   }
 }
 

@@ -1,30 +1,23 @@
-import type { JSX } from 'react';
+// A post of the X service, by its numeric id, shown in the service's own
+// post frame: sandboxed, its script loads only when a post is shown and
+// never into the program's page.
 import {
   $applyNodeReplacement,
-  $getDocument,
   type DOMConversionMap,
   type DOMConversionOutput,
-  type DOMExportOutput,
-  type ElementFormatType,
   type LexicalNode,
   type LexicalUpdateJSON,
-  type NodeKey,
   type Spread,
 } from 'lexical';
-import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
-import { BlockEmbed } from './BlockEmbed';
+import type { SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { tweetAddress, tweetEmbedAddress } from './embedAddresses';
-import { EmbedFrame } from './EmbedFrame';
+import { IdEmbedNode, type IdEmbedFrame } from './IdEmbedNode';
 
 export const TWEET_ATTRIBUTE = 'data-vantrel-tweet';
 
 export type SerializedTweetNode = Spread<{ id: string }, SerializedDecoratorBlockNode>;
 
-// A post of the X service, by its numeric id. The service's widget script is
-// not loaded into the editor, so the post shows as its address.
-export class TweetNode extends DecoratorBlockNode {
-  __id: string;
-
+export class TweetNode extends IdEmbedNode {
   static getType(): string {
     return 'tweet';
   }
@@ -33,23 +26,22 @@ export class TweetNode extends DecoratorBlockNode {
     return new TweetNode(node.__id, node.__format, node.__key);
   }
 
-  constructor(id = '', format?: ElementFormatType, key?: NodeKey) {
-    super(format, key);
-    this.__id = id;
-  }
-
   static importJSON(json: SerializedTweetNode): TweetNode {
-    return $createTweetNode(String(json.id ?? '')).updateFromJSON(json);
+    return $createTweetNode('').updateFromJSON(json);
   }
 
   updateFromJSON(json: LexicalUpdateJSON<SerializedTweetNode>): this {
-    const self = super.updateFromJSON(json).getWritable();
-    self.__id = typeof json.id === 'string' ? json.id : String(json.id ?? '');
-    return self;
+    return this.withIdFromJSON(json, json.id);
   }
 
   exportJSON(): SerializedTweetNode {
     return { ...super.exportJSON(), id: this.__id };
+  }
+
+  // Post ids are numbers too large for a JSON number to keep exactly; one
+  // stored as a number is still read back.
+  protected idFromJSON(value: unknown): string {
+    return typeof value === 'string' ? value : String(value ?? '');
   }
 
   static importDOM(): DOMConversionMap | null {
@@ -59,35 +51,17 @@ export class TweetNode extends DecoratorBlockNode {
     };
   }
 
-  exportDOM(): DOMExportOutput {
-    const div = $getDocument().createElement('div');
-    div.setAttribute(TWEET_ATTRIBUTE, this.__id);
-    div.textContent = tweetAddress(this.__id) ?? '';
-    return { element: div };
+  protected domAttribute() {
+    return TWEET_ATTRIBUTE;
   }
-
-  getId(): string {
-    return this.__id;
+  protected address() {
+    return tweetAddress(this.__id);
   }
-
-  getTextContent(): string {
-    return tweetAddress(this.__id) ?? '';
+  protected frameAddress() {
+    return tweetEmbedAddress(this.__id);
   }
-
-  // The service's own post widget, in its own sandboxed frame: its script
-  // loads only when a post is shown, and never into the program's page.
-  decorate(): JSX.Element {
-    return (
-      <BlockEmbed format={this.__format}>
-        <EmbedFrame
-          className="ve-tweet"
-          width={550}
-          height={420}
-          src={tweetEmbedAddress(this.__id)}
-          title={tweetAddress(this.__id) ?? 'Post'}
-        />
-      </BlockEmbed>
-    );
+  protected frame(): IdEmbedFrame {
+    return { className: 've-tweet', width: 550, height: 420, fallbackTitle: 'Post' };
   }
 }
 

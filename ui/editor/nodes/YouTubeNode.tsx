@@ -1,29 +1,23 @@
-import type { JSX } from 'react';
+// A YouTube video by its 11-character id, played from the privacy-enhanced address.
 import {
   $applyNodeReplacement,
   $getDocument,
   type DOMConversionMap,
   type DOMConversionOutput,
   type DOMExportOutput,
-  type ElementFormatType,
   type LexicalNode,
   type LexicalUpdateJSON,
-  type NodeKey,
   type Spread,
 } from 'lexical';
-import { DecoratorBlockNode, type SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
-import { BlockEmbed } from './BlockEmbed';
+import type { SerializedDecoratorBlockNode } from '@lexical/react/LexicalDecoratorBlockNode';
 import { youTubeAddress, youTubeEmbedAddress } from './embedAddresses';
-import { EmbedFrame } from './EmbedFrame';
+import { IdEmbedNode, type IdEmbedFrame } from './IdEmbedNode';
 
 export const YOUTUBE_ATTRIBUTE = 'data-vantrel-youtube';
 
 export type SerializedYouTubeNode = Spread<{ videoID: string }, SerializedDecoratorBlockNode>;
 
-// A YouTube video by its 11-character id, played from the privacy-enhanced address.
-export class YouTubeNode extends DecoratorBlockNode {
-  __id: string;
-
+export class YouTubeNode extends IdEmbedNode {
   static getType(): string {
     return 'youtube';
   }
@@ -32,19 +26,12 @@ export class YouTubeNode extends DecoratorBlockNode {
     return new YouTubeNode(node.__id, node.__format, node.__key);
   }
 
-  constructor(videoID = '', format?: ElementFormatType, key?: NodeKey) {
-    super(format, key);
-    this.__id = videoID;
-  }
-
   static importJSON(json: SerializedYouTubeNode): YouTubeNode {
-    return $createYouTubeNode(json.videoID ?? '').updateFromJSON(json);
+    return $createYouTubeNode('').updateFromJSON(json);
   }
 
   updateFromJSON(json: LexicalUpdateJSON<SerializedYouTubeNode>): this {
-    const self = super.updateFromJSON(json).getWritable();
-    self.__id = typeof json.videoID === 'string' ? json.videoID : '';
-    return self;
+    return this.withIdFromJSON(json, json.videoID);
   }
 
   exportJSON(): SerializedYouTubeNode {
@@ -58,12 +45,13 @@ export class YouTubeNode extends DecoratorBlockNode {
     };
   }
 
+  // Copied HTML carries the player itself, so a video pasted elsewhere plays.
   exportDOM(): DOMExportOutput {
     const iframe = $getDocument().createElement('iframe');
     iframe.setAttribute(YOUTUBE_ATTRIBUTE, this.__id);
     iframe.setAttribute('width', '560');
     iframe.setAttribute('height', '315');
-    const src = youTubeEmbedAddress(this.__id);
+    const src = this.frameAddress();
     if (src) iframe.setAttribute('src', src);
     iframe.setAttribute('frameborder', '0');
     iframe.setAttribute(
@@ -75,27 +63,17 @@ export class YouTubeNode extends DecoratorBlockNode {
     return { element: iframe };
   }
 
-  getId(): string {
-    return this.__id;
+  protected domAttribute() {
+    return YOUTUBE_ATTRIBUTE;
   }
-
-  getTextContent(): string {
-    return youTubeAddress(this.__id) ?? '';
+  protected address() {
+    return youTubeAddress(this.__id);
   }
-
-  decorate(): JSX.Element {
-    return (
-      <BlockEmbed format={this.__format}>
-        <EmbedFrame
-          className="ve-youtube"
-          width={560}
-          height={315}
-          src={youTubeEmbedAddress(this.__id)}
-          title={youTubeAddress(this.__id) ?? 'YouTube video'}
-          allowFullScreen
-        />
-      </BlockEmbed>
-    );
+  protected frameAddress() {
+    return youTubeEmbedAddress(this.__id);
+  }
+  protected frame(): IdEmbedFrame {
+    return { className: 've-youtube', width: 560, height: 315, fallbackTitle: 'YouTube video', allowFullScreen: true };
   }
 }
 
