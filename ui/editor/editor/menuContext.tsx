@@ -3,7 +3,7 @@
 // to them.
 import { createContext, useContext, useMemo, useRef } from 'react';
 
-export type EditorMenuKind = 'hashtag' | 'command' | 'object' | 'emoji' | 'link' | 'whiteboard' | 'field';
+export type EditorMenuKind = 'hashtag' | 'command' | 'object' | 'emoji' | 'link' | 'whiteboard' | 'field' | 'reference' | 'mention';
 
 export interface EditorMenus {
   setMenuOpen: (kind: EditorMenuKind, open: boolean) => void;

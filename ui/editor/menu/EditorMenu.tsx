@@ -9,13 +9,16 @@ import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 export class EditorMenuOption extends MenuOption {
   title: string;
   icon?: JSX.Element;
+  /** A second, smaller line below the title. */
+  detail?: string;
   keywords: string[];
   run: () => void;
 
-  constructor(title: string, options: { icon?: JSX.Element; keywords?: string[]; run: () => void }) {
-    super(title);
+  constructor(title: string, options: { icon?: JSX.Element; detail?: string; keywords?: string[]; run: () => void; key?: string }) {
+    super(options.key ?? title);
     this.title = title;
     this.icon = options.icon;
+    this.detail = options.detail;
     this.keywords = options.keywords ?? [];
     this.run = options.run;
   }
@@ -28,6 +31,7 @@ export function EditorMenuList<T extends EditorMenuOption>({
   onChoose,
   onHighlight,
   label,
+  heading,
 }: {
   anchor: HTMLElement | null;
   options: T[];
@@ -35,6 +39,8 @@ export function EditorMenuList<T extends EditorMenuOption>({
   onChoose: (option: T) => void;
   onHighlight: (index: number) => void;
   label: string;
+  /** A line above the rows naming what the menu offers. */
+  heading?: string;
 }) {
   const list = useRef<HTMLUListElement>(null);
   useEffect(() => {
@@ -52,6 +58,7 @@ export function EditorMenuList<T extends EditorMenuOption>({
       {...{ [EDITOR_POPUP_ATTRIBUTE]: '' }}
       className="ve-editor-menu absolute z-[60] mt-1 max-h-72 w-64 overflow-y-auto rounded-md border border-gray-200 bg-white p-1 text-sm text-gray-800 shadow-lg dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
     >
+      {heading !== undefined && <div className="px-2 pb-1 pt-0.5 text-xs font-semibold text-gray-500 dark:text-gray-400">{heading}</div>}
       <ul ref={list} role="listbox" aria-label={label}>
         {options.map((option, i) => (
           <li
@@ -66,7 +73,14 @@ export function EditorMenuList<T extends EditorMenuOption>({
             onClick={() => onChoose(option)}
           >
             {option.icon !== undefined && <span className="flex w-5 justify-center text-gray-500 dark:text-gray-400">{option.icon}</span>}
-            <span className="truncate">{option.title}</span>
+            {option.detail === undefined ? (
+              <span className="truncate">{option.title}</span>
+            ) : (
+              <span className="flex min-w-0 flex-col">
+                <span className="truncate">{option.title}</span>
+                <span className="truncate text-xs text-gray-500 dark:text-gray-400">{option.detail}</span>
+              </span>
+            )}
           </li>
         ))}
       </ul>

@@ -10,6 +10,7 @@ import {
   type Spread,
 } from 'lexical';
 import { shownReferenceText } from './leafReferenceText';
+import { LeafReferenceView } from '../references/LeafReferenceView';
 
 export type SerializedLeafReferenceNode = Spread<{ leafId: string; field: string }, SerializedLexicalNode>;
 
@@ -77,9 +78,7 @@ export class LeafReferenceNode extends DecoratorNode<JSX.Element> {
   }
 
   decorate(): JSX.Element {
-    // The live view with the referenced leaf's values replaces this chip
-    // once the leaf context is wired into reference rendering.
-    return <span className="ve-leaf-reference-chip">{`{{${this.__field}}}`}</span>;
+    return <LeafReferenceView nodeKey={this.getKey()} leafId={this.__leafId} field={this.__field} />;
   }
 }
 

@@ -1,4 +1,10 @@
 // Leaf references, hashtags kept in step with tags, and mentions.
+import { ReferenceInsertPlugin } from './ReferenceInsertPlugin';
+
 export function ReferencePlugins() {
-  return null;
+  return (
+    <>
+      <ReferenceInsertPlugin />
+    </>
+  );
 }

@@ -10,7 +10,7 @@ import { STATUS_IDS, statusLabel } from '@common/status';
 import { PRIORITIES } from '@common/priority';
 import { getWorkspace } from '../state/workspace';
 import { handleDeleteItem, handleDuplicateItem, handleOpenInNewWindow, handleUpdateItem } from './leafActions';
-import { FollowUpDateDialog } from './FollowUpDateDialog';
+import { FollowUpDateDialog } from '@common/followUp/FollowUpDateDialog';
 
 export type LeafMenuView = 'branch' | 'allLeafs' | 'dashboard';
 

@@ -12,9 +12,11 @@ interface FollowUpDateDialogProps {
   onClose: () => void;
   /** Receives the new follow-up date (none to clear); the dialog closes once it settles. */
   onSave: (leaf: Leaf, followUpDate: Date | null) => Promise<unknown>;
+  /** Marks the dialog's layers, so that a surrounding dialog counts presses on them as its own. */
+  layerAttributes?: Record<string, string>;
 }
 
-export function FollowUpDateDialog({ leaf, onClose, onSave }: FollowUpDateDialogProps) {
+export function FollowUpDateDialog({ leaf, onClose, onSave, layerAttributes }: FollowUpDateDialogProps) {
   const [value, setValue] = useState('');
 
   useEffect(() => {
@@ -30,14 +32,15 @@ export function FollowUpDateDialog({ leaf, onClose, onSave }: FollowUpDateDialog
   return (
     <Dialog.Root open={leaf !== null} onOpenChange={(open) => !open && onClose()}>
       <Dialog.Portal>
-        <Dialog.Overlay className="fixed inset-0 z-50 bg-black/30" data-testid="follow-up-backdrop" />
+        <Dialog.Overlay className="fixed inset-0 z-[60] bg-black/30" data-testid="follow-up-backdrop" {...layerAttributes} />
         <Dialog.Content
+          {...layerAttributes}
           aria-describedby={undefined}
           onOpenAutoFocus={(e) => {
             e.preventDefault();
             (e.currentTarget as HTMLElement).querySelector<HTMLInputElement>('input[type="date"]')?.focus();
           }}
-          className="fixed left-1/2 top-1/2 z-50 w-[min(90vw,22rem)] -translate-x-1/2 -translate-y-1/2 rounded-lg border border-gray-200 bg-white p-4 text-gray-900 shadow-xl focus:outline-none dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
+          className="fixed left-1/2 top-1/2 z-[60] w-[min(90vw,22rem)] -translate-x-1/2 -translate-y-1/2 rounded-lg border border-gray-200 bg-white p-4 text-gray-900 shadow-xl focus:outline-none dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
         >
           <Dialog.Title className="text-base font-semibold">Set Follow-up Date</Dialog.Title>
           <p className="mt-0.5 overflow-hidden text-ellipsis whitespace-nowrap text-xs text-gray-500 dark:text-gray-400">

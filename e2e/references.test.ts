@@ -1,0 +1,196 @@
+// Leaf references against the real host: the "{{" picker and the search
+// dialog insert references, a reference follows the other leaf, and its menu
+// writes the other leaf without touching the edited document.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { startHost, type RunningHost } from './support/host';
+import { launchBrowser } from './support/browser';
+import { setTransport } from '@bridge/host';
+import { createItem, getDatabase, getItem, initDatabase } from '../store';
+
+let host: RunningHost;
+let browser: Browser;
+let context: BrowserContext;
+let BRANCH = '';
+const consoleErrors: string[] = [];
+const SAVED = { timeout: 10_000 };
+const EMPTY = '{"root":{"children":[{"children":[],"direction":null,"format":"","indent":0,"type":"paragraph","version":1,"textFormat":0,"textStyle":""}],"direction":null,"format":"","indent":0,"type":"root","version":1}}';
+
+// Titles with "bud" in any case, and one without; of those with it, Old BUDGET changed last.
+const OTHERS: [string, string, number][] = [
+  ['ref-budget', 'Budget 2025', 3],
+  ['ref-rosebud', 'Rosebud planting', 4],
+  ['ref-old', 'Old BUDGET draft', 2],
+  ['ref-grocery', 'Groceries', 5],
+];
+
+async function addLeaf(id: string, title: string, minutesAgo: number, status = 'none'): Promise<void> {
+  const model = (await getItem('item-1'))!;
+  const at = new Date(Date.now() - minutesAgo * 60_000);
+  await createItem(BRANCH, { ...model, id, title, status, notes: EMPTY, tags: [], comments: [], followUpDate: null, createdAt: at, updatedAt: at });
+}
+
+async function openEditor(id: string): Promise<Page> {
+  const page = await context.newPage();
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') consoleErrors.push(msg.text());
+  });
+  await page.goto(`${host.origin}/editor?id=${id}&token=${host.token}`);
+  const editor = page.getByTestId('note-editor');
+  await editor.waitFor();
+  await editor.click();
+  return page;
+}
+
+beforeAll(async () => {
+  host = await startHost();
+  browser = await launchBrowser();
+  context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+  const main = await context.newPage();
+  await main.goto(host.url);
+  await main.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Welcome to Vantrel' }).first().waitFor();
+  await main.close();
+  setTransport(host.transport('main'), 'custom', 'main');
+  await initDatabase(null);
+  const rows = await (await getDatabase()).select<{ client_id: string }>('SELECT client_id FROM items WHERE id = ?', ['item-1']);
+  BRANCH = rows[0].client_id;
+  for (const [id, title, ago] of OTHERS) await addLeaf(id, title, ago, 'on-hold');
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await host?.stop();
+  expect(consoleErrors).toEqual([]);
+});
+
+describe('inserting a reference', () => {
+  it('"{{bud" lists only matching titles, newest change first, and the chosen field becomes a chip', async () => {
+    await addLeaf('ref-edit-1', 'Edited by typing', 60);
+    const page = await openEditor('ref-edit-1');
+    await page.keyboard.type('See {{bud');
+    const menu = page.getByRole('listbox', { name: 'Notes to reference' });
+    await menu.waitFor();
+    await expect.poll(() => menu.getByRole('option').allTextContents()).toEqual([
+      'Old BUDGET draftOn-hold',
+      'Budget 2025On-hold',
+      'Rosebud plantingOn-hold',
+    ]);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    const chooser = page.getByRole('dialog', { name: 'Insert reference' });
+    await chooser.waitFor();
+    expect(await chooser.getByRole('option').allTextContents()).toEqual([
+      '▤Note CardFull card with all details',
+      'Status',
+      'Priority',
+      'Title',
+      'Follow-up Date',
+      'Last Comment',
+      'All Comments',
+      'Tags',
+      'Type',
+      'Updated',
+    ]);
+    await page.waitForTimeout(100);
+    await page.keyboard.press('ArrowUp'); // wraps to the last row
+    await page.keyboard.press('Tab'); // and back to the card
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await chooser.waitFor({ state: 'detached' });
+    const chip = page.locator('[data-leaf-reference="chip"]');
+    await expect.poll(() => chip.textContent()).toBe('On Hold');
+    expect(await page.getByTestId('note-editor').textContent()).toBe('See On Hold');
+
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await expect
+      .poll(async () => JSON.parse((await getItem('ref-edit-1'))!.notes).root.children[0].children.map((n: { type: string }) => n.type), SAVED)
+      .toEqual(['text', 'leaf-reference']);
+    const stored = JSON.parse((await getItem('ref-edit-1'))!.notes).root.children[0].children[1];
+    expect(stored).toEqual({ leafId: 'ref-budget', field: 'status', type: 'leaf-reference', version: 1 });
+    await page.close();
+  });
+
+  it('the "Reference Note" command opens the search; a card shows the chosen leaf', async () => {
+    await addLeaf('ref-edit-2', 'Edited from the search', 60);
+    const page = await openEditor('ref-edit-2');
+    await page.keyboard.type('/reference');
+    await page.getByRole('listbox', { name: 'Commands' }).getByRole('option', { name: 'Reference Note' }).waitFor();
+    await page.keyboard.press('Enter');
+    const search = page.getByRole('textbox', { name: 'Search notes' });
+    await expect.poll(() => search.evaluate((el) => el === document.activeElement)).toBe(true);
+    await page.keyboard.type('nothing like this');
+    await page.getByText('No notes found').waitFor();
+    await search.fill('groc');
+    await page.keyboard.press('Enter');
+    const chooser = page.getByRole('dialog', { name: 'Insert reference' });
+    await chooser.waitFor();
+    await page.waitForTimeout(100);
+    await page.keyboard.press('Enter');
+    const card = page.locator('[data-leaf-reference="card"]');
+    await expect.poll(() => card.textContent()).toContain('Groceries');
+    expect(await card.textContent()).toContain('On Hold · Documentation · High');
+    await page.close();
+  });
+});
+
+describe('a reference and the other leaf', () => {
+  it('"Mark as complete" writes the other leaf with a new updated time; the chip follows, the document stays', async () => {
+    await addLeaf('ref-target', 'Status target', 30, 'planned');
+    await addLeaf('ref-edit-3', 'Holds a status chip', 60);
+    const page = await openEditor('ref-edit-3');
+    await page.keyboard.type('{{Status tar');
+    await page.getByRole('listbox', { name: 'Notes to reference' }).getByRole('option').first().waitFor();
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog', { name: 'Insert reference' }).waitFor();
+    await page.waitForTimeout(100);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    const chip = page.locator('[data-leaf-reference="chip"]');
+    await expect.poll(() => chip.textContent()).toBe('Planned');
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await expect.poll(async () => (await getItem('ref-edit-3'))!.notes, SAVED).toContain('ref-target');
+    const document = (await getItem('ref-edit-3'))!.notes;
+    const before = (await getItem('ref-target'))!;
+
+    await chip.hover();
+    const hover = page.getByRole('tooltip');
+    await hover.waitFor();
+    expect(await hover.textContent()).toMatch(/^Status targetStatusStatusPlannedPriorityHighTypeDocumentation.*Comments0Updated/);
+    await chip.click({ button: 'right' });
+    const menu = page.getByRole('menu', { name: 'Reference' });
+    await menu.waitFor();
+    expect(await menu.getByRole('menuitem').allTextContents()).toEqual([
+      'Status target',
+      'Open in separate window',
+      'Mark as complete',
+      'Change status',
+      'Set priority',
+      'Set follow-up date',
+    ]);
+    expect(await menu.getByRole('separator').count()).toBe(4);
+    await menu.getByRole('menuitem', { name: 'Mark as complete' }).click();
+    await expect.poll(() => chip.textContent()).toBe('Complete');
+    const after = (await getItem('ref-target'))!;
+    expect(after.status).toBe('complete');
+    expect(after.updatedAt.getTime()).toBeGreaterThan(before.updatedAt.getTime());
+    expect(after.notes).toBe(before.notes);
+
+    await chip.click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Set priority' }).hover();
+    await page.getByRole('menuitem', { name: 'High' }).click();
+    await expect.poll(async () => (await getItem('ref-target'))!.priority).toBe('high');
+    expect((await getItem('ref-target'))!.status).toBe('complete');
+
+    await chip.click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Set follow-up date' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Set Follow-up Date' });
+    await dialog.getByLabel('Follow-up date').fill('2026-03-09');
+    await dialog.getByRole('button', { name: 'Set date' }).click();
+    await expect.poll(async () => (await getItem('ref-target'))!.followUpDate?.getTime()).toBe(new Date(2026, 2, 9).getTime());
+
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await page.waitForTimeout(300);
+    expect((await getItem('ref-edit-3'))!.notes).toBe(document);
+    await page.close();
+  });
+});
