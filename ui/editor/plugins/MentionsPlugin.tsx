@@ -1,0 +1,80 @@
+// "@" and part of a name offer up to five people from the built-in list, half
+// a second later (remembered per query); choosing one replaces the typed text
+// by a mention. Mentions are only names: no link to leafs or tags.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
+import type { TextNode } from 'lexical';
+import { User } from 'lucide-react';
+import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
+import { useMenuParent } from '../menu/useMenuParent';
+import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { $wholeTypedQuery } from '../menu/typedQuery';
+import { matchSlashQuery } from '../slash/slashQuery';
+import { $createMentionNode } from '../nodes/MentionNode';
+import { MentionLookup, matchMentionQuery } from '../mentions/mentionQuery';
+
+class MentionOption extends EditorMenuOption {
+  name: string;
+  constructor(name: string) {
+    super(name, { icon: <User size={14} />, run: () => {} });
+    this.name = name;
+  }
+}
+
+const trigger = (text: string) => (matchSlashQuery(text) !== null ? null : matchMentionQuery(text));
+
+export function MentionsPlugin() {
+  const [editor] = useLexicalComposerContext();
+  const parent = useMenuParent();
+  const lookup = useRef(new MentionLookup()).current;
+  const [query, setQuery] = useState<string | null>(null);
+  const [answer, setAnswer] = useState<{ query: string; names: string[] } | null>(null);
+  const [open, setOpen] = useState(false);
+
+  useEffect(() => {
+    if (query === null) return;
+    return lookup.ask(query, (names) => setAnswer({ query, names }));
+  }, [lookup, query]);
+
+  const options = useMemo(
+    () => (query !== null && answer?.query === query ? answer.names.map((n) => new MentionOption(n)) : []),
+    [answer, query],
+  );
+  useReportMenuOpen('mention', open && options.length > 0);
+
+  const onSelectOption = useCallback(
+    (option: MentionOption, queryNode: TextNode | null, closeMenu: () => void) => {
+      editor.update(() => {
+        const typed = $wholeTypedQuery(queryNode, trigger);
+        const mention = $createMentionNode(option.name);
+        if (typed) typed.replace(mention);
+        mention.select();
+      });
+      closeMenu();
+    },
+    [editor],
+  );
+
+  return (
+    <LexicalTypeaheadMenuPlugin<MentionOption>
+      onQueryChange={setQuery}
+      onSelectOption={onSelectOption}
+      triggerFn={trigger}
+      options={options}
+      parent={parent}
+      onOpen={() => setOpen(true)}
+      onClose={() => setOpen(false)}
+      menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
+        <EditorMenuList
+          anchor={anchor.current}
+          label="People"
+          options={options}
+          selectedIndex={selectedIndex}
+          onChoose={selectOptionAndCleanUp}
+          onHighlight={setHighlightedIndex}
+        />
+      )}
+    />
+  );
+}
