@@ -1,12 +1,12 @@
 // Leaf references against the real host: the "{{" picker and the search
 // dialog insert references, a reference follows the other leaf, and its menu
-// writes the other leaf without touching the edited document.
+// writes the other leaf without touching the edited document. Also mentions.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '@bridge/host';
-import { createItem, getDatabase, getItem, initDatabase } from '../store';
+import { createItem, getDatabase, getItem, initDatabase, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -191,6 +191,95 @@ describe('a reference and the other leaf', () => {
     await page.evaluate(() => window.dispatchEvent(new Event('blur')));
     await page.waitForTimeout(300);
     expect((await getItem('ref-edit-3'))!.notes).toBe(document);
+    await page.close();
+  });
+});
+
+describe('references in the note editor dialog', () => {
+  it('a chip follows a change made from its menu, and the dialog stays open', async () => {
+    await addLeaf('ref-dialog-target', 'Dialog target', 20, 'backlog');
+    await addLeaf('ref-dialog', 'Dialog with a chip', 10);
+    const holder = (await getItem('ref-dialog'))!;
+    const chipBody = EMPTY.replace('"children":[],', '"children":[{"leafId":"ref-dialog-target","field":"status","type":"leaf-reference","version":1}],');
+    await updateItemWithNotes({ ...holder, notes: chipBody });
+    const page = await context.newPage();
+    page.on('console', (msg) => {
+      if (msg.type() === 'error') consoleErrors.push(msg.text());
+    });
+    await page.goto(host.url);
+    await page.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Dialog with a chip' }).first().dblclick();
+    const dialog = page.getByRole('dialog', { name: 'Edit Note' });
+    const chip = dialog.locator('[data-leaf-reference="chip"]');
+    await expect.poll(() => chip.textContent()).toBe('Backlog');
+    await chip.click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Change status' }).hover();
+    await page.getByRole('menuitem', { name: 'Testing' }).click();
+    await expect.poll(() => chip.textContent()).toBe('Testing');
+    expect((await getItem('ref-dialog-target'))!.status).toBe('testing');
+    expect(await dialog.count()).toBe(1);
+    // The edited leaf's body is as stored: closing writes nothing.
+    await dialog.getByRole('button', { name: 'Close' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    expect((await getItem('ref-dialog'))!.notes).toBe(chipBody);
+    await page.close();
+  });
+});
+
+describe('long lists', () => {
+  it('the "{{" menu shows 20 leafs and "Load more…" adds the rest; the search dialog grows by 20 past its last row', async () => {
+    for (let i = 1; i <= 25; i++) await addLeaf(`ref-page-${i}`, `Paging leaf ${String(i).padStart(2, '0')}`, 100 + i);
+    await addLeaf('ref-edit-4', 'Edited with long lists', 200);
+    const page = await openEditor('ref-edit-4');
+    await page.keyboard.type('{{paging');
+    const menu = page.getByRole('listbox', { name: 'Notes to reference' });
+    await expect.poll(() => menu.getByRole('option').count()).toBe(21);
+    expect(await menu.getByRole('option').first().textContent()).toBe('Paging leaf 01None');
+    expect(await menu.getByRole('option').last().textContent()).toBe('Load more…');
+    await menu.getByRole('option', { name: 'Load more…' }).click();
+    await expect.poll(() => menu.getByRole('option').count()).toBe(25);
+    expect(await menu.getByRole('option').last().textContent()).toBe('Paging leaf 25None');
+    await page.keyboard.press('Escape');
+    for (let i = 0; i < 8; i++) await page.keyboard.press('Backspace');
+
+    await page.keyboard.type('/reference');
+    await page.getByRole('listbox', { name: 'Commands' }).getByRole('option', { name: 'Reference Note' }).waitFor();
+    await page.keyboard.press('Enter');
+    const search = page.getByRole('textbox', { name: 'Search notes' });
+    await expect.poll(() => search.evaluate((el) => el === document.activeElement)).toBe(true);
+    await page.keyboard.type('Paging');
+    const rows = page.getByRole('listbox', { name: 'Notes' }).getByRole('option');
+    await expect.poll(() => rows.count()).toBe(20);
+    await page.getByText('Scroll for more…').waitFor();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp'); // not past the first row
+    for (let i = 0; i < 20; i++) await page.keyboard.press('ArrowDown');
+    await expect.poll(() => rows.count()).toBe(25);
+    expect(await page.locator('[role="option"][aria-selected="true"]').textContent()).toBe('Paging leaf 21None');
+    expect(await page.getByText('Scroll for more…').count()).toBe(0);
+    await page.keyboard.press('Escape');
+    await search.waitFor({ state: 'detached' });
+    await page.close();
+  });
+});
+
+describe('mentions', () => {
+  it('"@odi" offers at most five names half a second later; choosing one makes a mention', async () => {
+    await addLeaf('ref-mention', 'Mentions someone', 60);
+    const page = await openEditor('ref-mention');
+    await page.keyboard.type('ask @odi');
+    const people = page.getByRole('listbox', { name: 'People' });
+    await people.waitFor();
+    const names = await people.getByRole('option').allTextContents();
+    expect(names).toHaveLength(5);
+    for (const name of names) expect(name.toLowerCase()).toContain('odi');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => page.locator('.ve-mention').textContent()).toBe(names[0]);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await expect
+      .poll(async () => JSON.parse((await getItem('ref-mention'))!.notes).root.children[0].children.map((n: { type: string }) => n.type), SAVED)
+      .toEqual(['text', 'mention']);
+    expect(JSON.parse((await getItem('ref-mention'))!.notes).root.children[0].children[1].mentionName).toBe(names[0]);
     await page.close();
   });
 });
