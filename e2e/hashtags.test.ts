@@ -142,6 +142,25 @@ describe('hashtags and tags', () => {
     await dialog().waitFor({ state: 'detached' });
   });
 
+  it('in the note editor dialog too, a tag made for "#spark" and dropped again is deleted', async () => {
+    await addLeaf('hash-5', 'Dialog spark');
+    await main.reload();
+    await row('Dialog spark').dblclick();
+    const editor = dialog().getByTestId('note-editor');
+    await editor.waitFor();
+    await editor.click();
+    await main.keyboard.type('#spark');
+    await expect.poll(() => leafTagNames('hash-5'), SYNCED).toEqual(['spark']);
+    expect(await tagNames()).toContain('spark');
+    await main.waitForTimeout(800);
+    for (let i = 0; i < 6; i++) await main.keyboard.press('Backspace');
+    await expect.poll(() => tagNames(), SYNCED).not.toContain('spark');
+    await expect.poll(() => leafTagNames('hash-5'), SYNCED).toEqual([]);
+    expect(await dialog().count()).toBe(1);
+    await main.keyboard.press('Escape');
+    await dialog().waitFor({ state: 'detached' });
+  });
+
   it('with no tags at all, "#" opens no picker', async () => {
     for (const tag of await getAllTags()) await deleteTag(tag.id);
     await addLeaf('hash-4', 'No tags at all');
