@@ -1,4 +1,4 @@
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 import { getItemsForClient } from './leafs';
 import type { Branch } from './records';
 import type { ClientRow } from './rows';
@@ -20,10 +20,16 @@ export async function getAllClientsByWalk(): Promise<Branch[]> {
   return branches;
 }
 
+/** The branch row alone; its leafs are not written. */
+export function clientInsertStatement(branch: Pick<Branch, 'id' | 'name'>): Statement {
+  return { query: 'INSERT INTO clients (id, name) VALUES (?, ?)', values: [branch.id, branch.name] };
+}
+
 /** The branch's leafs are not written. */
 export async function createClient(branch: Branch): Promise<void> {
   const db = await getDatabase();
-  await db.execute('INSERT INTO clients (id, name) VALUES (?, ?)', [branch.id, branch.name]);
+  const { query, values } = clientInsertStatement(branch);
+  await db.execute(query, values);
 }
 
 export async function updateClientName(id: string, name: string): Promise<void> {

@@ -44,6 +44,29 @@ export async function getItem(id: string): Promise<LeafWithNotes | null> {
   return leafWithNotesFromRow(rows[0], tags, comments);
 }
 
+/** Bodies read per call: images inside notes can make one body several MB. */
+const BODY_CHUNK = 50;
+
+/**
+ * The bodies of every leaf, or of one branch's leafs, by leaf id: for
+ * writing whole leafs out (exchange files), a few bodies per call.
+ */
+export async function getNoteBodies(clientId?: string): Promise<Map<string, string>> {
+  const db = await getDatabase();
+  const bodies = new Map<string, string>();
+  const filter = clientId === undefined ? '' : ' AND client_id = ?';
+  let after = '';
+  for (;;) {
+    const rows = await db.select<{ id: string; notes: string }>(
+      `SELECT id, notes FROM items WHERE id > ?${filter} ORDER BY id LIMIT ${BODY_CHUNK}`,
+      clientId === undefined ? [after] : [after, clientId],
+    );
+    for (const row of rows) bodies.set(row.id, row.notes);
+    if (rows.length < BODY_CHUNK) return bodies;
+    after = rows[rows.length - 1].id;
+  }
+}
+
 /** Replaces the extract the search matches against; runs after the notes are written. */
 function noteTextStatement(id: string, notes: string): Statement {
   return {
@@ -75,13 +98,12 @@ function tagLinkStatements(leaf: Leaf): Statement[] {
 }
 
 /**
- * The row, its tag links, its comments and its extract, in one batch: all or
- * nothing. The tags must exist already: a link to a missing tag fails the
- * whole write.
+ * The row, its tag links, its comments and its extract, as statements for
+ * one batch. The tags must exist already (or be created earlier in the same
+ * batch): a link to a missing tag fails the whole write.
  */
-export async function createItem(clientId: string, leaf: LeafWithNotes): Promise<void> {
-  const db = await getDatabase();
-  await db.batch([
+export function itemInsertStatements(clientId: string, leaf: LeafWithNotes): Statement[] {
+  return [
     {
       query:
         'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
@@ -102,7 +124,13 @@ export async function createItem(clientId: string, leaf: LeafWithNotes): Promise
     ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
     ...leaf.comments.map((comment) => commentInsertStatement(leaf.id, comment)),
     noteTextStatement(leaf.id, leaf.notes),
-  ]);
+  ];
+}
+
+/** itemInsertStatements in one batch: all or nothing. */
+export async function createItem(clientId: string, leaf: LeafWithNotes): Promise<void> {
+  const db = await getDatabase();
+  await db.batch(itemInsertStatements(clientId, leaf));
 }
 
 /**

@@ -13,6 +13,7 @@ export {
   rewriteItemNotes,
   deleteItem,
   reassignItemType,
+  getNoteBodies,
 } from './leafs';
 export { getNoteTexts, type NoteText } from './noteTexts';
 export { getComments, addComment, updateComment, deleteComment } from './comments';

@@ -15,7 +15,13 @@ export async function getAllTags(): Promise<Tag[]> {
  */
 export async function createTag(tag: Tag): Promise<void> {
   const db = await getDatabase();
-  await db.execute('INSERT OR IGNORE INTO tags (id, name) VALUES (?, ?)', [tag.id, tag.name]);
+  const { query, values } = tagInsertStatement(tag);
+  await db.execute(query, values);
+}
+
+/** createTag as a statement of a batch: skipped when the id or the name exists. */
+export function tagInsertStatement(tag: Tag): Statement {
+  return { query: 'INSERT OR IGNORE INTO tags (id, name) VALUES (?, ?)', values: [tag.id, tag.name] };
 }
 
 /** Fails when another tag has that name. */

@@ -1,4 +1,4 @@
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 import type { Template } from './records';
 import { templateFromRow, type TemplateRow } from './rows';
 
@@ -8,13 +8,14 @@ export async function getTemplates(): Promise<Template[]> {
   return rows.map(templateFromRow);
 }
 
+export function templateInsertStatement(template: Template): Statement {
+  return { query: 'INSERT INTO templates (id, name, content) VALUES (?, ?, ?)', values: [template.id, template.name, template.content] };
+}
+
 export async function createTemplate(template: Template): Promise<void> {
   const db = await getDatabase();
-  await db.execute('INSERT INTO templates (id, name, content) VALUES (?, ?, ?)', [
-    template.id,
-    template.name,
-    template.content,
-  ]);
+  const { query, values } = templateInsertStatement(template);
+  await db.execute(query, values);
 }
 
 export async function updateTemplate(template: Template): Promise<void> {

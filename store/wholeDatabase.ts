@@ -1,5 +1,5 @@
 // Operations on the whole database at once.
-import { getDatabase } from './connection';
+import { getDatabase, type Statement } from './connection';
 
 const CLEAR_STATEMENTS = [
   'DELETE FROM item_tags',
@@ -10,8 +10,13 @@ const CLEAR_STATEMENTS = [
   'DELETE FROM templates',
 ];
 
+/** The statements that empty every table, links first, for a batch of their own or a larger one. */
+export function clearAllStatements(): Statement[] {
+  return CLEAR_STATEMENTS.map((query) => ({ query }));
+}
+
 /** Empties every table, links first, in one batch (all or nothing); the schema stays. */
 export async function clearAllData(): Promise<void> {
   const db = await getDatabase();
-  await db.batch(CLEAR_STATEMENTS.map((query) => ({ query })));
+  await db.batch(clearAllStatements());
 }

@@ -37,6 +37,9 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, ReadFailures) {
   put(path("latin1.txt"), "caf\xe9");
   put(path("overlong.txt"), "\xc0\xaf");
+  // Sparse: takes no room on disk, but reports a size over the limit.
+  put(path("huge.vtx"), "{");
+  fs::resize_file(path("huge.vtx"), kMaxReadFileBytes + 1);
   struct Case {
     std::string path;
     std::string error_prefix;
@@ -47,6 +50,7 @@ TEST_F(FileCommands, ReadFailures) {
       {dir_.string(), "Failed to read file: ", false},
       {path("latin1.txt"), "Failed to read file: ", false},
       {path("overlong.txt"), "Failed to read file: ", false},
+      {path("huge.vtx"), "Failed to read file: the file is larger than 256 MB", true},
   };
   for (const auto& c : cases) {
     CallResult r = read_text_file(c.path);

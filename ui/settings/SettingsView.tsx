@@ -47,6 +47,7 @@ function TabContent({ tab, props }: { tab: SettingsTabId; props: SettingsProps }
           templates={props.templates}
           isDarkMode={props.isDarkMode}
           defaultLeafType={props.defaultLeafType}
+          onSaveLeafTypes={props.onSaveLeafTypes}
           onDataReload={props.onDataReload}
           onFullImport={props.onFullImport}
         />

@@ -2,6 +2,7 @@
 // shows and the workspace operations it calls. Settings never reads the main
 // window's state itself.
 import type { Branch, LeafType, Tag, Template } from '@store/records';
+import type { CheckedFullBackup } from '@store/exchange';
 
 export interface SettingsProps {
   leafTypes: LeafType[];
@@ -24,8 +25,12 @@ export interface SettingsProps {
    */
   onStorageLocationChange: (folder: string | null) => Promise<void>;
   onDataReload: () => Promise<void>;
-  /** Replaces all data by a full backup; the exchange file tab decides what it hands over. */
-  onFullImport: (backup: unknown) => Promise<void>;
+  /**
+   * Replaces all data by a checked full backup: the database in one batch,
+   * then the configuration, then the workspace. Rejects with the reason when
+   * the database part failed (nothing was changed then).
+   */
+  onFullImport: (backup: CheckedFullBackup) => Promise<void>;
   onSaveTemplate: (template: Template) => Promise<void>;
   onDeleteTemplate: (id: string) => Promise<void>;
 }

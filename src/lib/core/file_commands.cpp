@@ -24,6 +24,12 @@ CallResult read_text_file(const std::string& path) {
   std::error_code ec;
   fs::file_status status = fs::status(path, ec);
   if (ec || !fs::exists(status)) return CallResult::failure("File does not exist");
+  if (fs::is_regular_file(status)) {
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxReadFileBytes)
+      return CallResult::failure("Failed to read file: the file is larger than " +
+                                 std::to_string(kMaxReadFileBytes >> 20) + " MB");
+  }
   std::string text;
   std::error_code problem = platform::read_whole_file(path, text);
   if (problem) return CallResult::failure("Failed to read file: " + os_reason(problem));

@@ -33,6 +33,12 @@ export async function writeWorkspaceConfigNow(): Promise<void> {
   await saveConfig(record);
 }
 
+/** Writes a whole record now; a record still waiting in the queue is dropped (this one replaces it). */
+export async function writeConfigNow(record: AppConfig): Promise<void> {
+  queue.cancel();
+  await saveConfig(record);
+}
+
 export function markConfigQueueReady(): void {
   queue.markReady();
 }

@@ -5,6 +5,7 @@ import { NONE_TYPE_ID } from '@store/records';
 import { SettingsView, type SettingsProps } from '@settings/SettingsView';
 import { writeWorkspaceConfigNow } from '../state/configSaver';
 import { handleSaveLeafTypes, onDarkModeChange, onDefaultLeafTypeChange, setStorageLocation } from '../state/preferences';
+import { handleFullImport } from '../state/fullImport';
 import { handleReloadData } from '../state/reload';
 import { onDeleteTemplate, onSaveTemplate } from '../state/templates';
 import { useWorkspace } from '../state/workspace';
@@ -14,17 +15,13 @@ async function onStorageLocationChange(folder: string | null): Promise<void> {
   await writeWorkspaceConfigNow();
 }
 
-async function onFullImport(): Promise<void> {
-  throw new Error('Restoring a full backup is not available in this version');
-}
-
 const CALLBACKS = {
   onSaveLeafTypes: handleSaveLeafTypes,
   onDarkModeChange,
   onDefaultLeafTypeChange,
   onStorageLocationChange,
   onDataReload: handleReloadData,
-  onFullImport,
+  onFullImport: handleFullImport,
   onSaveTemplate,
   onDeleteTemplate,
 };

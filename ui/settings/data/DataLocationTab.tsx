@@ -1,9 +1,10 @@
 // Data Location tab: where the database lives, opening that folder, and
 // moving the database to another one.
 import { useEffect, useRef, useState } from 'react';
-import { Archive, Check, ExternalLink, Folder, HardDrive, Package, X } from 'lucide-react';
+import { Archive, ExternalLink, Folder, HardDrive, Package } from 'lucide-react';
 import { Button } from '@common/ui/Button';
 import { Panel, PanelHeading } from '../Panel';
+import { StatusLine } from '../StatusLine';
 import { getStoragePath, openInExplorer } from '../hostCommands';
 import { changeStorageFolder, type StorageStatus } from './changeStorageFolder';
 
@@ -91,16 +92,7 @@ export function DataLocationTab({ storageLocation, onStorageLocationChange, onDa
           Change
         </Button>
       </div>
-      {status && (
-        <p
-          data-testid="storage-status"
-          data-ok={status.ok}
-          className={`mt-2 flex items-center gap-1.5 text-sm ${status.ok ? 'text-green-600 dark:text-green-400' : 'text-red-600 dark:text-red-400'}`}
-        >
-          {status.ok ? <Check size={14} className="shrink-0" /> : <X size={14} className="shrink-0" />}
-          <span className="break-all">{status.message}</span>
-        </p>
-      )}
+      <StatusLine status={status} testId="storage-status" />
       <ul className="mt-5 divide-y divide-gray-200 rounded-lg border border-gray-200 dark:divide-gray-700 dark:border-gray-700">
         {SUBFOLDERS.map(({ name, Icon, text }) => (
           <li key={name} className="flex items-start gap-3 p-3">

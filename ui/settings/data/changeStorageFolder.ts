@@ -5,11 +5,9 @@
 import { closeDatabase, initDatabase, whileDatabaseClosed } from '@store/connection';
 import { getStoragePath, moveDatabase, pickFolder } from '../hostCommands';
 import { reasonText } from '../reasonText';
+import type { Status } from '../StatusLine';
 
-export interface StorageStatus {
-  ok: boolean;
-  message: string;
-}
+export type StorageStatus = Status;
 
 export interface FolderChangeCalls {
   onStorageLocationChange: (folder: string | null) => Promise<void>;
