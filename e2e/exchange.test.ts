@@ -177,6 +177,7 @@ describe('branch import', () => {
     file.branch.name = 'Case test';
     file.tags = [{ id: 'tag-3', name: 'work' }];
     file.branch.leafs[0].tags = [{ id: 'tag-3', name: 'work' }];
+    file.branch.leafs[1].tags = [];
     file.leafTypes = [{ id: 'type-x', name: 'Errand', color: '#123456' }];
     file.branch.leafs[0].typeId = 'type-x';
     await chooseFile(writeMade('case.vtx', file));
