@@ -161,6 +161,23 @@ describe('hashtags and tags', () => {
     await dialog().waitFor({ state: 'detached' });
   });
 
+  it('closing the dialog right after deleting a made hashtag still deletes its tag', async () => {
+    await addLeaf('hash-6', 'Quick close');
+    await main.reload();
+    await row('Quick close').dblclick();
+    const editor = dialog().getByTestId('note-editor');
+    await editor.waitFor();
+    await editor.click();
+    await main.keyboard.type('#flash');
+    await expect.poll(() => leafTagNames('hash-6'), SYNCED).toEqual(['flash']);
+    await main.waitForTimeout(800);
+    for (let i = 0; i < 6; i++) await main.keyboard.press('Backspace');
+    await dialog().getByRole('button', { name: 'Close' }).click();
+    await dialog().waitFor({ state: 'detached' });
+    await expect.poll(() => tagNames(), SYNCED).not.toContain('flash');
+    await expect.poll(() => leafTagNames('hash-6'), SYNCED).toEqual([]);
+  });
+
   it('with no tags at all, "#" opens no picker', async () => {
     for (const tag of await getAllTags()) await deleteTag(tag.id);
     await addLeaf('hash-4', 'No tags at all');

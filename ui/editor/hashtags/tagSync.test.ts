@@ -74,8 +74,11 @@ describe('HashtagTagSync', () => {
     expect(fire).not.toHaveBeenCalled();
     vi.advanceTimersByTime(1);
     expect(fire).toHaveBeenCalledTimes(1);
+    expect(sync.isWaiting()).toBe(false);
     sync.restart(fire);
+    expect(sync.isWaiting()).toBe(true);
     sync.cancel();
+    expect(sync.isWaiting()).toBe(false);
     vi.advanceTimersByTime(SYNC_PAUSE_MS * 2);
     expect(fire).toHaveBeenCalledTimes(1);
   });

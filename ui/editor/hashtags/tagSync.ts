@@ -62,6 +62,10 @@ export class HashtagTagSync {
     }, SYNC_PAUSE_MS);
   }
 
+  isWaiting(): boolean {
+    return this.timer !== null;
+  }
+
   cancel(): void {
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;

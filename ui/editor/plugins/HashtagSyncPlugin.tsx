@@ -36,27 +36,41 @@ export function HashtagSyncPlugin() {
   useEffect(() => {
     const state = sync.current;
     const names = () => shownHashtags(editor.getRootElement()).map((el) => hashtagName(el.textContent ?? ''));
-    const fire = () => {
-      const root = editor.getRootElement();
-      if (!state || !root?.isConnected) return;
-      const { tags, dropped } = state.sync(names(), live.current.allTags);
+    // The hashtags last drawn, and those the last sync (or the loading) saw.
+    let seen = names();
+    let synced = seen.join('\n');
+    const report = (current: string[]) => {
+      if (!state) return;
+      synced = current.join('\n');
+      const { tags, dropped } = state.sync(current, live.current.allTags);
       if (dropped.length > 0) void live.current.onDroppedAutoTags?.(dropped);
       if (tags) live.current.onTagsChange?.(tags);
+    };
+    const fire = () => {
+      if (!editor.getRootElement()?.isConnected) return;
+      report(names());
       paint();
     };
     if (state) {
       // The body is already in place: this editor starts from it.
-      state.bodyLoaded(live.current.currentLeaf?.tags ?? [], names());
+      state.bodyLoaded(live.current.currentLeaf?.tags ?? [], seen);
       state.restart(fire);
     }
     const stop = editor.registerUpdateListener(({ dirtyElements, dirtyLeaves, tags }) => {
       paint();
+      seen = names();
       if (!state) return;
-      if (tags.has(LOAD_TAG)) state.bodyLoaded(live.current.currentLeaf?.tags ?? [], names());
+      if (tags.has(LOAD_TAG)) {
+        state.bodyLoaded(live.current.currentLeaf?.tags ?? [], seen);
+        synced = seen.join('\n');
+      }
       if (dirtyElements.size > 0 || dirtyLeaves.size > 0) state.restart(fire);
     });
     return () => {
       stop();
+      // Closing within the wait after a hashtag changed: sync now, so that a
+      // tag this editor made and dropped does not stay behind.
+      if (state?.isWaiting() && seen.join('\n') !== synced) report(seen);
       state?.cancel();
     };
   }, [editor, paint]);
