@@ -44,27 +44,42 @@ export async function getItem(id: string): Promise<LeafWithNotes | null> {
   return leafWithNotesFromRow(rows[0], tags, comments);
 }
 
-/** Bodies read per call: images inside notes can make one body several MB. */
-const BODY_CHUNK = 50;
+/** Bodies read per call: as many as fit in a few MB (one body with pictures can be several MB alone). */
+const BODY_CALL_BYTES = 8 * 1024 * 1024;
+const BODY_CALL_IDS = 2000;
 
 /**
  * The bodies of every leaf, or of one branch's leafs, by leaf id: for
- * writing whole leafs out (exchange files), a few bodies per call.
+ * writing whole leafs out (exchange files). The sizes are read first, so
+ * each call carries a few MB however the bodies are spread.
  */
 export async function getNoteBodies(clientId?: string): Promise<Map<string, string>> {
   const db = await getDatabase();
+  const sizes = await db.select<{ id: string; size: number }>(
+    `SELECT id, length(CAST(notes AS BLOB)) AS size FROM items${clientId === undefined ? '' : ' WHERE client_id = ?'}`,
+    clientId === undefined ? [] : [clientId],
+  );
+  const calls: string[][] = [];
+  let bytes = Infinity;
+  for (const { id, size } of sizes) {
+    const call = calls[calls.length - 1];
+    if (bytes + size > BODY_CALL_BYTES || call.length >= BODY_CALL_IDS) {
+      calls.push([id]);
+      bytes = size;
+    } else {
+      call.push(id);
+      bytes += size;
+    }
+  }
   const bodies = new Map<string, string>();
-  const filter = clientId === undefined ? '' : ' AND client_id = ?';
-  let after = '';
-  for (;;) {
+  for (const ids of calls) {
     const rows = await db.select<{ id: string; notes: string }>(
-      `SELECT id, notes FROM items WHERE id > ?${filter} ORDER BY id LIMIT ${BODY_CHUNK}`,
-      clientId === undefined ? [after] : [after, clientId],
+      `SELECT id, notes FROM items WHERE id IN (${ids.map(() => '?').join(', ')})`,
+      ids,
     );
     for (const row of rows) bodies.set(row.id, row.notes);
-    if (rows.length < BODY_CHUNK) return bodies;
-    after = rows[rows.length - 1].id;
   }
+  return bodies;
 }
 
 /** Replaces the extract the search matches against; runs after the notes are written. */
