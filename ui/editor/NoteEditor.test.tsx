@@ -125,6 +125,8 @@ describe('stored documents open unchanged', () => {
   test.each(bodies)('%s: the only report is the echo, equal to the stored document', async (_name, notes) => {
     const { reports } = mount({ initialValue: notes });
     await act(() => new Promise((r) => setTimeout(r, 50)));
+    // A change waiting for a pause in typing counts too, however fast the machine.
+    act(() => flushEditorReports());
     expect(reports).toEqual([documentKey(notes)]);
   }, 20_000);
 });

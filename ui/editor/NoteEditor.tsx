@@ -84,6 +84,7 @@ export function NoteEditor(props: NoteEditorProps) {
               <EditingCommandPlugins />
               <EmbeddedObjectPlugins />
               <ReferencePlugins />
+              {/* Last: it builds the document once every plugin above is registered. */}
               <SyncWithFocus initialValue={initialValue} onChange={onChange} autoFocus={autoFocus} />
             </div>
           </EditorMenusProvider>

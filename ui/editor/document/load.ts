@@ -5,7 +5,8 @@ import {
   $isDecoratorNode,
   $isElementNode,
   $isTextNode,
-  type EditorState,
+  $parseSerializedNode,
+  $setSelection,
   type LexicalEditor,
   type LexicalNode,
   type SerializedEditorState,
@@ -116,18 +117,33 @@ export function loadDocument(editor: LexicalEditor, text: string, tag?: string):
 }
 
 function $setStoredDocument(editor: LexicalEditor, json: SerializedEditorState, tag?: string): boolean {
-  let state: EditorState;
-  try {
-    state = editor.parseEditorState(json);
-    editor.setEditorState(state, tag ? { tag } : undefined);
-  } catch {
-    // Every type is known but the tree does not fit together.
-    return false;
-  }
+  // The stored tree replaces the content in one update that skips the node
+  // transforms: a stored document is shown as stored (no transform may
+  // reshape it only because it was opened), and on a large document the
+  // transforms' pass over every node costs more than building it.
+  let fits = true;
+  editor.update(
+    () => {
+      $setSelection(null);
+      const root = $getRoot();
+      root.clear();
+      try {
+        // The root's own import fills the existing root with the children.
+        $parseSerializedNode(json.root);
+      } catch {
+        // Every type is known but the tree does not fit together.
+        fits = false;
+        root.clear();
+        root.append($createParagraphNode());
+      }
+    },
+    { discrete: true, skipTransforms: true, tag },
+  );
+  if (!fits) return false;
   // Repairs run as an update of their own and only when needed: an update
   // touches only the nodes it changes, so the framework's transforms do not
   // reshape the rest of the stored tree.
-  if (state.read($needsStructuralRepair)) {
+  if (editor.getEditorState().read($needsStructuralRepair)) {
     editor.update(() => $applyStructuralRules(), { discrete: true, tag });
   }
   return true;

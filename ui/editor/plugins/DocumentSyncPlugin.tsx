@@ -1,6 +1,6 @@
 // The loading rule and the change report: the two halves of the contract
 // between the note editor and its host.
-import { useEffect, useLayoutEffect, useRef } from 'react';
+import { useEffect, useRef } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { CLEAR_HISTORY_COMMAND } from 'lexical';
 import { loadDocument } from '../document/load';
@@ -35,13 +35,15 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
   const onLoadedRef = useRef(onLoaded);
   onLoadedRef.current = onLoaded;
 
-  // A layout effect: the document is in place before the first paint. The
-  // framework runs every registered node transform over a freshly loaded
-  // document (also those registered a moment later by sibling plugins), so
-  // a transform that reshapes stored text (turning "#tags" into a hashtag
+  // The document is built in a passive effect of the editor's last plugin, so
+  // the frame around it is drawn first and every other plugin has already
+  // registered its node transforms: a transform registered after the load
+  // would make the framework run it once more over every node of the
+  // document. The load itself runs no transform (see loadDocument), and a
+  // transform that reshaped stored text (turning "#tags" into a hashtag
   // node) would make every opening a change; the stored-documents test
   // guards against that.
-  useLayoutEffect(() => {
+  useEffect(() => {
     const value = initialValue;
     let decision;
     if (value !== undefined && lastApplied.current !== null && value === lastReported.current) decision = 'remember';
