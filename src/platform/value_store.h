@@ -37,6 +37,13 @@ class ValueKey {
   virtual std::string set(const std::string& name, const StoredValue& value) = 0;
 };
 
+// A store file that could not be read and was moved aside (the Linux file
+// store only: a registry key is never set aside).
+struct SetAsideFile {
+  std::string kept_as;  // where the damaged file is now
+  std::string reason;   // why it could not be read
+};
+
 class ValueStore {
  public:
   virtual ~ValueStore() = default;
@@ -46,6 +53,10 @@ class ValueStore {
   virtual std::unique_ptr<ValueKey> open(std::string* error) = 0;
   // Create the key, or open it when it exists; null with `error` set on failure.
   virtual std::unique_ptr<ValueKey> create(std::string* error) = 0;
+  // The last damaged file of this store that this process set aside, if any.
+  // Kept for the life of the process, whichever store object did it, so the
+  // window can still be told after an early read at start-up moved it away.
+  virtual std::optional<SetAsideFile> set_aside_file() const { return std::nullopt; }
 };
 
 // The store for this platform (on Linux: $XDG_CONFIG_HOME/Vantrel/registry.json,

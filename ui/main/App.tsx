@@ -1,6 +1,7 @@
 // The main window: title bar over sidebar and content, with the overlays.
 import { isNativeWindow } from '@bridge/host';
 import { lazy, Suspense, useEffect } from 'react';
+import { ConfigResetBanner } from './frame/ConfigResetBanner';
 import { LoadingScreen } from './frame/LoadingScreen';
 import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';
 import { StartupProblemBanner } from './frame/StartupProblemBanner';
@@ -32,6 +33,7 @@ function MainWindow() {
     <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
       {isNativeWindow() && <TitleBar />}
       <StartupProblemBanner />
+      <ConfigResetBanner />
       <div className="flex min-h-0 flex-1">
         <Sidebar />
         <ContentArea />

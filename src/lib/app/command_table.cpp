@@ -1,5 +1,6 @@
 #include "lib/app/command_table.h"
 
+#include "db/config_salvage.h"
 #include "db/legacy_commands.h"
 #include "db/storage_commands.h"
 #include "lib/core/app_version.h"
@@ -15,6 +16,7 @@ HostCommands::HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique
     : store_(std::move(store)), updater_(updater::build_updater_settings(kAppVersion)) {
   // The program's own commands, open to every window.
   register_config_commands(router_, *store_);    // load_config, save_config, save/load_window_size
+  register_config_salvage_command(router_, *store_);  // config_reset_notice
   register_storage_commands(router_, *store_,    // get_database_path, get_storage_path, move_database, open_in_explorer
                             [this] { return sql_.any_open(); });
   register_file_commands(router_);               // read_file, write_file

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -17,8 +19,8 @@
 
 #include "platform/files.h"
 #include "platform/json_depth.h"
-#include "platform/log.h"
 #include "platform/known_folders.h"
+#include "platform/log.h"
 
 namespace vantrel::platform {
 
@@ -67,6 +69,27 @@ std::string utc_stamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
   return text;
+}
+
+// Damaged files set aside by this process, by store file. Several store
+// objects may serve one file (the window size is read before the command
+// table exists), and whichever reads first moves the file away.
+std::mutex set_aside_mutex;
+std::map<std::string, SetAsideFile>& set_aside_files() {
+  static std::map<std::string, SetAsideFile> files;
+  return files;
+}
+
+void remember_set_aside(const fs::path& file, SetAsideFile record) {
+  std::lock_guard<std::mutex> lock(set_aside_mutex);
+  set_aside_files()[file.string()] = std::move(record);
+}
+
+std::optional<SetAsideFile> recalled_set_aside(const fs::path& file) {
+  std::lock_guard<std::mutex> lock(set_aside_mutex);
+  auto it = set_aside_files().find(file.string());
+  if (it == set_aside_files().end()) return std::nullopt;
+  return it->second;
 }
 
 struct LoadedDocument {
@@ -230,6 +253,7 @@ class StoreFile {
     if (::rename(file_.c_str(), aside.c_str()) == 0) {
       log_line("Configuration file " + quote_path(file_.string()) + " could not be read (" + problem +
                "); set aside as " + quote_path(aside.string()) + ", using defaults");
+      remember_set_aside(file_, SetAsideFile{aside.string(), problem});
       return;
     }
     std::string reason = errno_text(errno);
@@ -246,9 +270,7 @@ class FileValueKey : public ValueKey {
  public:
   explicit FileValueKey(StoreFile file) : file_(std::move(file)) {}
   std::optional<StoredValue> get(const std::string& name) override { return file_.read_value(name); }
-  std::string set(const std::string& name, const StoredValue& value) override {
-    return file_.write_value(name, value);
-  }
+  std::string set(const std::string& name, const StoredValue& value) override { return file_.write_value(name, value); }
 
  private:
   StoreFile file_;
@@ -292,6 +314,8 @@ class FileValueStore : public ValueStore {
     return std::make_unique<FileValueKey>(file_);
   }
 
+  std::optional<SetAsideFile> set_aside_file() const override { return recalled_set_aside(file_.file()); }
+
  private:
   StoreFile file_;
 };
@@ -315,8 +339,6 @@ fs::path default_value_store_file() {
   return config / "Vantrel" / "registry.json";
 }
 
-std::unique_ptr<ValueStore> make_default_value_store() {
-  return make_file_value_store(default_value_store_file());
-}
+std::unique_ptr<ValueStore> make_default_value_store() { return make_file_value_store(default_value_store_file()); }
 
 }  // namespace vantrel::platform

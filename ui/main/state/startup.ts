@@ -11,6 +11,7 @@ import {
   saveConfig,
 } from '@store/repository';
 import { databasePath, initDatabase, refuseDatabase } from '@store/connection';
+import { loadConfigResetNotice } from '@store/config';
 import { isNotConnected } from '@bridge/host';
 import { orderByConfig } from '@store/branchOrder';
 import { configFromState } from './configRecord';
@@ -52,23 +53,53 @@ export async function runStartup(): Promise<void> {
   markConfigQueueReady();
 }
 
+/** Why writes fail while no database is open after a configuration reset. */
+export const NO_NOTES_OPEN = 'No notes are open: choose the folder that holds them first';
+
 async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>> {
+  // Asked before the record: the host sets a damaged file aside on its first
+  // read, and configures again the storage folder the damaged file named.
+  const configNotice = await loadConfigResetNotice();
   const config = await loadConfig();
-  const firstRun = isFirstRun(config);
+  // After a reset the record holds the host's defaults, whichever storage
+  // folder was kept: the leaf types are those of a first run.
+  const firstRun = isFirstRun(configNotice ? { ...config, storage_location: null } : config);
   const leafTypes = firstRun ? defaultLeafTypes() : config.item_types;
   setWorkspace({
     leafTypes,
     darkMode: config.dark_mode ?? false,
     defaultLeafType: config.default_leaf_type || NONE_TYPE_ID,
+    configNotice,
   });
   const storageLocation = config.storage_location || null;
   setStorageLocation(storageLocation);
 
   if (firstRun) {
     console.log('First run detected, saving default config to registry...');
-    await saveConfig(firstRunConfig());
+    await saveConfig({ ...firstRunConfig(), storage_location: storageLocation });
   }
 
+  if (configNotice?.storage === 'unknown') {
+    // The user's notes are somewhere else. Opening the default folder would
+    // create a database there, and a later folder change would move that
+    // empty file over the user's own.
+    refuseDatabase(NO_NOTES_OPEN);
+    return { branches: [], allTags: [] };
+  }
+  return loadRecords(storageLocation, config, startedAt, !configNotice || configNotice.storage === 'kept');
+}
+
+/**
+ * Opens the database of a folder and reads everything; an empty database
+ * gets the sample notes only when `samples` allows (never while the user's
+ * own notes may be in another folder).
+ */
+export async function loadRecords(
+  storageLocation: string | null,
+  config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
+  startedAt: Date,
+  samples: boolean,
+): Promise<Partial<WorkspaceState>> {
   await initDatabase(storageLocation);
   const branches = await readAllBranches();
   const tags = await getAllTags();
@@ -78,10 +109,15 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
   if (branches.length > 0 || tags.length > 0) {
     return withLastBranch(orderByConfig(branches, config.branch_order), tags, config);
   }
+  if (!samples) return { branches, allTags: tags };
   return createSampleData(startedAt);
 }
 
-function withLastBranch(branches: Branch[], allTags: Tag[], config: AppConfig): Partial<WorkspaceState> {
+function withLastBranch(
+  branches: Branch[],
+  allTags: Tag[],
+  config: Pick<AppConfig, 'last_branch_id'>,
+): Partial<WorkspaceState> {
   const lastBranchId = config.last_branch_id || null;
   const last = lastBranchId ? branches.find((b) => b.id === lastBranchId) : undefined;
   return {

@@ -3,6 +3,7 @@
 // domain keeps its operations in its own module instead of one god component.
 import { useSyncExternalStore } from 'react';
 import type { Branch, Leaf, LeafType, Tag, Template } from '@store/records';
+import type { ConfigResetNotice } from '@store/config';
 import type { FilterOptions, SortOption } from '../filter/filterTypes';
 import { EMPTY_FILTER, DEFAULT_SORT } from '../filter/filterTypes';
 import type { SearchResult } from '../search/searchLeafs';
@@ -43,6 +44,8 @@ export interface WorkspaceState {
   isWide: boolean;
   /** Why start-up could not read the user's notes; shown until the window closes. */
   startupProblem: string | null;
+  /** The configuration file could not be read and was reset; shown until dismissed. */
+  configNotice: ConfigResetNotice | null;
 }
 
 export function initialWorkspaceState(): WorkspaceState {
@@ -79,6 +82,7 @@ export function initialWorkspaceState(): WorkspaceState {
     editingBranchName: '',
     isWide: typeof window !== 'undefined' ? window.innerWidth >= 1200 : true,
     startupProblem: null,
+    configNotice: null,
   };
 }
 
