@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { findHashtag, isWholeHashtag } from './hashtagRule';
+import { findHashtag, findHashtags, isWholeHashtag } from './hashtagRule';
 
 describe('findHashtag', () => {
   // Each case: the text, and the hashtag found in it (or none).
@@ -37,5 +37,17 @@ describe('isWholeHashtag', () => {
     ['#12', false],
   ])('%j', (text, whole) => {
     expect(isWholeHashtag(text)).toBe(whole);
+  });
+});
+
+describe('findHashtags', () => {
+  it.each([
+    ['stored #tag and typed #go', ['#tag', '#go']],
+    ['#a#b', ['#a']],
+    ['#a #b,#c', ['#a', '#b', '#c']],
+    ['x#a #b', ['#b']],
+    ['none here', []],
+  ])('%j', (text, hashtags) => {
+    expect(findHashtags(text).map((h) => text.slice(h.start, h.end))).toEqual(hashtags);
   });
 });

@@ -12,6 +12,21 @@ export function findHashtag(text: string): { start: number; end: number } | null
   return { start, end: start + m[2].length };
 }
 
+/** Every hashtag in a text, in order. */
+export function findHashtags(text: string): { start: number; end: number }[] {
+  const found: { start: number; end: number }[] = [];
+  let from = 0;
+  for (;;) {
+    // The character before the rest decides whether a "#" at its start begins a word.
+    const lead = from === 0 ? 0 : 1;
+    const next = findHashtag(text.slice(from - lead));
+    if (next === null) return found;
+    const span = { start: next.start + from - lead, end: next.end + from - lead };
+    found.push(span);
+    from = span.end;
+  }
+}
+
 /** True when the whole text is one hashtag. */
 export function isWholeHashtag(text: string): boolean {
   const found = findHashtag(text);

@@ -2,7 +2,7 @@
 // framework runs every transform over a freshly loaded document, and stored
 // "#words" must stay as they were stored: opening a note must not change it.
 // So a text node is only looked at when this very update changed its text,
-// and only a hashtag ending at the caret is made.
+// and only a hashtag whose last character was just typed at the caret is made.
 import { useEffect } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { $createHashtagNode, $isHashtagNode, HashtagNode } from '@lexical/hashtag';
@@ -19,7 +19,7 @@ import {
   type LexicalEditor,
 } from 'lexical';
 import { LOAD_TAG } from './DocumentSyncPlugin';
-import { findHashtag } from '../hashtags/hashtagRule';
+import { findHashtag, findHashtags } from '../hashtags/hashtagRule';
 import { $typedAtCaret } from '../transforms/typedAtCaret';
 
 /** True when this update changed the node's text (a new node counts). */
@@ -49,11 +49,11 @@ function $plainTextTransform(editor: LexicalEditor, node: TextNode): void {
   }
   // The character before this node decides whether a "#" at its start begins a word.
   const lead = $isTextNode(prev) ? prev.getTextContent().slice(-1) : '';
-  const found = findHashtag(lead + text);
-  if (found === null) return;
-  const start = found.start - lead.length;
-  const end = found.end - lead.length;
-  if (start < 0 || !$typedAtCaret(node, end, 1)) return;
+  const typed = findHashtags(lead + text)
+    .map((h) => ({ start: h.start - lead.length, end: h.end - lead.length }))
+    .find((h) => h.start >= 0 && $typedAtCaret(node, h.end));
+  if (!typed) return;
+  const { start, end } = typed;
   const parts = node.splitText(start, end);
   const target = start === 0 ? parts[0] : parts[1];
   const hashtag = $createHashtagNode(target.getTextContent()).setFormat(target.getFormat()).setStyle(target.getStyle());
