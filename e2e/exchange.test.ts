@@ -5,7 +5,7 @@
 // a restore, and bad files refused without a change.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { closeSync, mkdirSync, openSync, readFileSync, readdirSync, writeFileSync, ftruncateSync } from 'node:fs';
+import { closeSync, ftruncateSync, mkdirSync, openSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { makeHome } from './support/startHost.mjs';
 import { startHost, type RunningHost } from './support/host';
@@ -107,6 +107,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await browser?.close();
   await host?.stop();
+  rmSync(home, { recursive: true, force: true });
 });
 
 describe('export', () => {
