@@ -101,9 +101,9 @@ export async function loadRecords(
   samples: boolean,
 ): Promise<Partial<WorkspaceState>> {
   await initDatabase(storageLocation);
-  const branches = await readAllBranches();
-  const tags = await getAllTags();
-  const templates = await getTemplates();
+  // Asked together: three reads, each waiting for the others' answers would
+  // only add round trips to the first view.
+  const [branches, tags, templates] = await Promise.all([readAllBranches(), getAllTags(), getTemplates()]);
   setWorkspace({ templates });
 
   if (branches.length > 0 || tags.length > 0) {
