@@ -1,0 +1,297 @@
+// Faults from outside against the real host and the store's writes: the host
+// killed (-9) at random points of a save loop and of a leaf creation loop,
+// the database locked by another program, a read-only storage folder and a
+// full disk. After each: the database is intact, every write that was
+// reported done is there, and nothing is half-written (a leaf without its
+// tag links or its comment). A refused write is reported, never taken for done.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
+import { startHost, type RunningHost } from '../e2e/support/host';
+import type { LeafWithNotes, Tag } from './records';
+
+// Short here; a longer run sets VANTREL_FAULT_KILLS (scripts/faults.sh).
+const KILLS = Number(process.env.VANTREL_FAULT_KILLS ?? 4);
+const SEED = Number(process.env.VANTREL_FAULT_SEED ?? Date.now() % 100000);
+// Each kill restarts the host: a few seconds on a busy machine.
+const KILL_LOOP_MS = 30_000 + KILLS * 8_000;
+
+/** A small deterministic generator, so a failing run can be repeated with its seed. */
+function random(seed: number): () => number {
+  let s = seed >>> 0 || 1;
+  return () => {
+    s ^= s << 13;
+    s ^= s >>> 17;
+    s ^= s << 5;
+    return (s >>> 0) / 4294967296;
+  };
+}
+
+type Store = typeof import('./index');
+
+/** The store modules, fresh, wired to this host. */
+async function storeFor(host: RunningHost): Promise<Store> {
+  vi.resetModules();
+  const bridge = await import('@bridge/host');
+  bridge.setTransport(host.transport('main'), 'custom', 'main');
+  return import('./index');
+}
+
+const TAGS: Tag[] = [1, 2, 3, 4, 5].map((n) => ({ id: `tag-${n}`, name: `tag ${n}` }));
+
+function leaf(id: string, title: string, tags: Tag[], extra: Partial<LeafWithNotes> = {}): LeafWithNotes {
+  const at = new Date('2025-03-01T08:00:00.000Z');
+  return {
+    id,
+    title,
+    notes: JSON.stringify({ root: { children: [{ type: 'paragraph', children: [{ type: 'text', text: title }] }], type: 'root' } }),
+    createdAt: at,
+    updatedAt: at,
+    status: 'none',
+    typeId: 'type-1',
+    tags,
+    followUpDate: null,
+    followUpContact: '',
+    priority: 'none',
+    comments: [],
+    ...extra,
+  };
+}
+
+const tagsOf = (n: number) => TAGS.filter((_, i) => (n >> i) & 1);
+const ids = (tags: Tag[]) => tags.map((t) => t.id).sort();
+
+interface Home {
+  home: string;
+  folder: string;
+}
+
+function newHome(): Home {
+  const home = mkdtempSync(path.join(tmpdir(), 'vantrel-faults-'));
+  return { home, folder: path.join(home, 'storage') };
+}
+
+async function openStore(home: Home): Promise<{ host: RunningHost; store: Store }> {
+  const host = await startHost({ home: home.home });
+  const store = await storeFor(host);
+  vi.spyOn(console, 'log').mockImplementation(() => {});
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  await store.initDatabase(home.folder);
+  return { host, store };
+}
+
+async function integrity(store: Store): Promise<unknown> {
+  const db = await store.getDatabase();
+  return db.select('PRAGMA integrity_check');
+}
+
+/** Runs `step(i)` for i = 1, 2, ... until it fails; resolves with the last i that was reported done. */
+function loop(step: (i: number) => Promise<void>): { done: () => number; ended: Promise<void> } {
+  let done = 0;
+  const ended = (async () => {
+    for (let i = 1; ; i++) {
+      try {
+        await step(i);
+      } catch {
+        return;
+      }
+      done = i;
+    }
+  })();
+  return { done: () => done, ended };
+}
+
+const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`, () => {
+  const next = random(SEED);
+
+  it('of a save loop loses no reported save and leaves no leaf without its tags', async () => {
+    const home = newHome();
+    let { host, store } = await openStore(home);
+    let survived = 0;
+    try {
+      await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+      for (const tag of TAGS) await store.createTag(tag);
+      await store.createItem('client-1', leaf('item-1', 'save 0', tagsOf(0)));
+      let base = 0;
+      for (let kill = 0; kill < KILLS; kill++) {
+        const saves = loop((i) => store.updateItemWithNotes(leaf('item-1', `save ${base + i}`, tagsOf(base + i))));
+        await pause(100 + next() * 400);
+        await host.crash();
+        await saves.ended;
+        // A save whose answer came before the kill was committed first.
+        const reported = saves.done();
+
+        ({ host, store } = await openStore(home));
+        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        const stored = await store.getItem('item-1');
+        const n = Number(stored!.title.replace('save ', ''));
+        // The save in flight at the kill may or may not have landed; every
+        // one reported before it did.
+        expect(n).toBeGreaterThanOrEqual(base + reported);
+        expect(n).toBeLessThanOrEqual(base + reported + 1);
+        expect(ids(stored!.tags), 'the tags of the same save').toEqual(ids(tagsOf(n)));
+        expect(stored!.notes).toContain(`save ${n}`);
+        if (reported > 0) survived++;
+        base = n;
+      }
+      expect(survived, 'kills that landed after some saves were done').toBeGreaterThan(0);
+      console.info(`save loop: ${KILLS} kills, ${survived} after reported saves, nothing lost`);
+    } finally {
+      await host.stop();
+      rmSync(home.home, { recursive: true, force: true });
+    }
+  }, KILL_LOOP_MS);
+
+  it('of a leaf creation loop loses no reported leaf and leaves none half-made', async () => {
+    const home = newHome();
+    let { host, store } = await openStore(home);
+    try {
+      await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+      for (const tag of TAGS) await store.createTag(tag);
+      let made = 0;
+      let reportedTotal = 0;
+      for (let kill = 0; kill < KILLS; kill++) {
+        const from = made;
+        const comment = (n: number) => ({ id: `comment-${n}`, text: `about ${n}`, timestamp: new Date('2025-03-02T00:00:00.000Z') });
+        const creations = loop((i) =>
+          store.createItem('client-1', leaf(`item-${from + i}`, `leaf ${from + i}`, tagsOf(from + i), { comments: [comment(from + i)] })),
+        );
+        await pause(100 + next() * 400);
+        await host.crash();
+        await creations.ended;
+        const reported = creations.done();
+
+        ({ host, store } = await openStore(home));
+        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        const leafs = await store.getItemsForClient('client-1');
+        const numbers = leafs.map((l) => Number(l.id.replace('item-', ''))).sort((a, b) => a - b);
+        for (let n = 1; n <= from + reported; n++) expect(numbers, `reported leaf ${n}`).toContain(n);
+        expect(numbers.length - (from + reported), 'at most the one in flight besides').toBeLessThanOrEqual(1);
+        for (const l of leafs) {
+          const n = Number(l.id.replace('item-', ''));
+          const whole = await store.getItem(l.id);
+          expect(ids(whole!.tags), `tags of leaf ${n}`).toEqual(ids(tagsOf(n)));
+          expect(whole!.comments.map((c) => c.id), `comment of leaf ${n}`).toEqual([`comment-${n}`]);
+        }
+        reportedTotal += reported;
+        made = numbers.length;
+      }
+      console.info(`creation loop: ${KILLS} kills, ${reportedTotal} reported leafs, all present and whole`);
+    } finally {
+      await host.stop();
+      rmSync(home.home, { recursive: true, force: true });
+    }
+  }, KILL_LOOP_MS);
+});
+
+describe('another program holding the database', () => {
+  it('makes a save fail with the reason after the busy wait; the same save then goes through', async () => {
+    const home = newHome();
+    const { host, store } = await openStore(home);
+    try {
+      await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+      for (const tag of TAGS) await store.createTag(tag);
+      await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+      const dbFile = path.join(home.folder, 'vantrel.db');
+      // The sqlite3 shell holds the write lock longer than the host waits.
+      const holder = spawn('sqlite3', [dbFile], { stdio: ['pipe', 'ignore', 'inherit'] });
+      holder.stdin.write('BEGIN EXCLUSIVE;\nSELECT 1;\n');
+      await pause(300);
+      const save = leaf('item-1', 'second', tagsOf(12));
+      await expect(store.updateItemWithNotes(save)).rejects.toThrow(/locked/);
+      holder.stdin.end('COMMIT;\n');
+      await new Promise((r) => holder.once('exit', r));
+      expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('first');
+      await store.updateItemWithNotes(save);
+      const stored = await store.getItem('item-1');
+      expect(stored!.title).toBe('second');
+      expect(ids(stored!.tags)).toEqual(ids(tagsOf(12)));
+      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+    } finally {
+      await host.stop();
+      rmSync(home.home, { recursive: true, force: true });
+    }
+  });
+});
+
+// Only root may mount here; a user's machine or CI without it skips these.
+function canMount(): boolean {
+  if (process.getuid?.() !== 0) return false;
+  const probe = mkdtempSync(path.join(tmpdir(), 'vantrel-mount-'));
+  try {
+    execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=64k', 'tmpfs', probe], { stdio: 'ignore' });
+    execFileSync('umount', [probe], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  } finally {
+    rmSync(probe, { recursive: true, force: true });
+  }
+}
+
+describe.skipIf(!canMount())('a storage folder that refuses writes', () => {
+  let home: Home;
+  let host: RunningHost;
+  let store: Store;
+  let mounted = false;
+
+  beforeAll(async () => {
+    home = newHome();
+    mkdirSync(home.folder, { recursive: true });
+    // A small disk of its own for the storage folder.
+    execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', home.folder]);
+    mounted = true;
+    ({ host, store } = await openStore(home));
+    await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+    for (const tag of TAGS) await store.createTag(tag);
+    await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+  });
+
+  afterAll(async () => {
+    await host?.stop();
+    if (mounted) execFileSync('umount', ['-l', home.folder]);
+    rmSync(home.home, { recursive: true, force: true });
+  });
+
+  it('when the disk is full: the save fails with the reason, nothing changes, and it goes through once there is room', async () => {
+    const filler = path.join(home.folder, 'filler');
+    try {
+      writeFileSync(filler, Buffer.alloc(16 << 20));
+    } catch {
+      // ENOSPC: the disk is full now, as wanted.
+    }
+    const big = leaf('item-1', 'second', tagsOf(12), { notes: JSON.stringify({ text: 'x'.repeat(600_000) }) });
+    const refused = await store.updateItemWithNotes(big).then(() => 'done', (e: unknown) => String(e));
+    console.info(`full disk: ${refused}`);
+    expect(refused).toMatch(/database or disk is full/);
+    expect((await store.getItem('item-1'))!.title).toBe('first');
+    expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(3)));
+    rmSync(filler);
+    await store.updateItemWithNotes(big);
+    expect((await store.getItem('item-1'))!.title).toBe('second');
+    expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+  });
+
+  it('when the folder is read-only: the save fails with the reason, nothing changes, and it goes through once writable', async () => {
+    await store.closeDatabase();
+    execFileSync('mount', ['-o', 'remount,ro', home.folder]);
+    try {
+      const refused = await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5))).then(() => 'done', (e: unknown) => String(e));
+      console.info(`read-only folder: ${refused}`);
+      expect(refused).toMatch(/attempt to write a readonly database/);
+    } finally {
+      await store.closeDatabase();
+      execFileSync('mount', ['-o', 'remount,rw', home.folder]);
+    }
+    expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('second');
+    await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5)));
+    const stored = await store.getItem('item-1');
+    expect(stored!.title).toBe('third');
+    expect(ids(stored!.tags)).toEqual(ids(tagsOf(5)));
+    expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+  });
+});
