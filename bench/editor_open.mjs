@@ -7,9 +7,10 @@
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //
-// Open time, dialog: from the double-click on the leaf's row to the first
-// frame in which the note's last paragraph and both pictures are in the
-// editor. Open time, window: from navigation start of /editor?id= to that
+// Open time, dialog: from the double-click on the leaf's row (one second after
+// the row is drawn, once the window has settled) to the first frame in which
+// the note's last paragraph and both pictures are in the editor. Open time,
+// window: from navigation start of /editor?id= to that
 // frame (page load, configuration, database reads and drawing).
 // Keystroke: from keydown to the first frame after the editor's text changed
 // (this includes the editor's change report of the whole 1 MB document).
@@ -185,6 +186,9 @@ try {
     await page.goto(url);
     const row = page.locator('[role="row"][data-leaf-id="item-big"]');
     await row.waitFor({ timeout: 60_000 });
+    // Start-up work still under way (the dialog's own code loading, the first
+    // reads) is no part of opening a note.
+    await page.waitForTimeout(1000);
     const ms = await page.evaluate(`(async () => {
       const row = document.querySelector('[role="row"][data-leaf-id="item-big"]');
       const t0 = performance.now();
