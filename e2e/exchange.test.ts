@@ -5,11 +5,14 @@
 // a restore, and bad files refused without a change.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { closeSync, ftruncateSync, mkdirSync, openSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, ftruncateSync, mkdirSync, openSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { makeHome } from './support/startHost.mjs';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
+
+// A restore or an export of the whole data can take seconds on a busy machine.
+const SLOW = { timeout: 60_000 };
 
 const SHOTS = process.env.VANTREL_SCREENSHOTS ?? path.resolve(__dirname, '../build-screenshots');
 
@@ -58,15 +61,18 @@ async function openTab(): Promise<void> {
   await page.getByTestId('full-backup-panel').waitFor();
 }
 
-const idle = () => expect.poll(() => page.getByRole('button', { name: 'Choose File…' }).isEnabled()).toBe(true);
+const idle = () => expect.poll(() => page.getByRole('button', { name: 'Choose File…' }).isEnabled(), SLOW).toBe(true);
 
+/** Clicks "Export All"; the name of the file it wrote (the same name again when within the same second). */
 async function exportAll(): Promise<string> {
-  const before = new Set(readdirSync(backups, { withFileTypes: false }).map(String));
+  const clicked = Date.now();
   await page.getByRole('button', { name: 'Export All' }).click();
-  await expect.poll(() => page.getByTestId('export-status').textContent()).toBe('Full backup saved to backups folder.');
-  const added = filesIn().filter((f) => !before.has(f) && f.startsWith('Vantrel_FullBackup_'));
-  expect(added).toHaveLength(1);
-  return added[0];
+  await expect.poll(() => page.getByTestId('export-status').textContent(), SLOW).toBe('Full backup saved to backups folder.');
+  const latest = filesIn()
+    .filter((f) => f.startsWith('Vantrel_FullBackup_'))
+    .at(-1)!;
+  expect(statSync(path.join(backups, latest)).mtimeMs).toBeGreaterThan(clicked - 1000);
+  return latest;
 }
 
 async function chooseFile(file: string): Promise<void> {
@@ -76,7 +82,7 @@ async function chooseFile(file: string): Promise<void> {
 
 async function confirm(button: 'Import Branch' | 'Yes, Restore Everything'): Promise<void> {
   await page.getByRole('dialog').getByRole('button', { name: button }).click();
-  await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+  await expect.poll(() => page.getByRole('dialog').count(), SLOW).toBe(0);
   await idle();
 }
 
@@ -113,12 +119,12 @@ afterAll(async () => {
 describe('export', () => {
   it('shows where files go, exports a branch with its leafs, their bodies and the tags they use', async () => {
     await openTab();
-    await expect.poll(() => page.getByTestId('saved-to').textContent()).toBe(`Saved to: ${backups}/`);
+    await expect.poll(() => page.getByTestId('saved-to').textContent(), SLOW).toBe(`Saved to: ${backups}/`);
     await expect(page.getByRole('button', { name: 'Export', exact: true }).isDisabled()).resolves.toBe(true);
     await page.getByRole('combobox', { name: 'Branch' }).click();
     await page.getByRole('option', { name: 'Getting Started' }).click();
     await page.getByRole('button', { name: 'Export', exact: true }).click();
-    await expect.poll(() => page.getByTestId('branch-export-status').textContent()).toBe('Branch "Getting Started" saved to backups folder.');
+    await expect.poll(() => page.getByTestId('branch-export-status').textContent(), SLOW).toBe('Branch "Getting Started" saved to backups folder.');
 
     const [name] = filesIn().filter((f) => f.startsWith('Getting_Started_'));
     expect(name).toMatch(/^Getting_Started_\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.vtx$/);
@@ -150,12 +156,12 @@ describe('branch import', () => {
     const typesBefore = (await call<{ item_types: unknown[] }>('load_config')).item_types;
     for (let round = 1; round <= 2; round++) {
       await chooseFile(path.join(backups, name));
-      await expect.poll(() => page.getByRole('dialog').textContent()).toContain('Import Branch?');
+      await expect.poll(() => page.getByRole('dialog').textContent(), SLOW).toContain('Import Branch?');
       await expect(page.getByRole('dialog').textContent()).resolves.toContain(
         'This will import the branch "Getting Started" with 2 note(s). New tags and leaf types from the import will be merged into your existing ones. Nothing will be deleted.',
       );
       await confirm('Import Branch');
-      await expect.poll(importStatus).toBe('Branch "Getting Started" imported with 2 note(s).');
+      await expect.poll(importStatus, SLOW).toBe('Branch "Getting Started" imported with 2 note(s).');
     }
     const branches = await sql<{ id: string }>("SELECT id FROM clients WHERE name = 'Getting Started' ORDER BY id");
     expect(branches).toHaveLength(3);
@@ -169,7 +175,7 @@ describe('branch import', () => {
       "SELECT COUNT(*) AS n FROM comments c JOIN items i ON i.id = c.item_id WHERE c.text = 'first!' AND i.client_id <> 'client-1'",
     );
     expect(copies[0].n).toBe(2);
-    await expect.poll(() => page.locator('[data-nav-id]').filter({ hasText: 'Getting Started' }).count()).toBe(3);
+    await expect.poll(() => page.locator('[data-nav-id]').filter({ hasText: 'Getting Started' }).count(), SLOW).toBe(3);
   });
 
   it('"work" in the file does not match the tag "Work": a new tag, and a new type for an unknown name', async () => {
@@ -183,13 +189,13 @@ describe('branch import', () => {
     file.branch.leafs[0].typeId = 'type-x';
     await chooseFile(writeMade('case.vtx', file));
     await confirm('Import Branch');
-    await expect.poll(importStatus).toBe('Branch "Case test" imported with 2 note(s).');
+    await expect.poll(importStatus, SLOW).toBe('Branch "Case test" imported with 2 note(s).');
     const tags = await sql<{ id: string; name: string }>("SELECT id, name FROM tags WHERE lower(name) = 'work' ORDER BY name");
     expect(tags.map((t) => t.name)).toEqual(['Work', 'work']);
     expect(tags[1].id).toMatch(/^tag-\d+-[0-9a-z]{5}$/);
     const linked = await sql("SELECT it.tag_id FROM item_tags it JOIN items i ON i.id = it.item_id JOIN clients c ON c.id = i.client_id WHERE c.name = 'Case test'");
     expect(linked).toEqual([{ tag_id: tags[1].id }]);
-    await expect.poll(async () => (await call<{ item_types: { name: string; color: string }[] }>('load_config')).item_types.at(-1)).toMatchObject({
+    await expect.poll(async () => (await call<{ item_types: { name: string; color: string }[] }>('load_config')).item_types.at(-1), SLOW).toMatchObject({
       name: 'Errand',
       color: '#123456',
     });
@@ -217,7 +223,7 @@ describe('full backup and restore', () => {
 
     await chooseFile(path.join(backups, backup));
     const dialog = page.getByRole('dialog');
-    await expect.poll(() => dialog.textContent()).toContain('Restore Full Backup?');
+    await expect.poll(() => dialog.textContent(), SLOW).toContain('Restore Full Backup?');
     const text = (await dialog.textContent()) ?? '';
     expect(text).toContain(
       'This will overwrite everything — all your current branches, notes, tags, templates, leaf types, and app settings will be replaced with the contents of this backup.',
@@ -227,7 +233,7 @@ describe('full backup and restore', () => {
     expect(text).toContain('This cannot be undone. Make sure you have a current backup before proceeding.');
     await page.screenshot({ path: path.join(SHOTS, 'import-export-restore-dialog.png') });
     await confirm('Yes, Restore Everything');
-    await expect.poll(importStatus).toMatch(
+    await expect.poll(importStatus, SLOW).toMatch(
       /^Full backup restored\. All data has been replaced\. Your previous data was saved as Vantrel_BeforeRestore_[\dT-]+\.vtx\.$/,
     );
 
@@ -242,7 +248,7 @@ describe('full backup and restore', () => {
     const [safety] = filesIn().filter((f) => f.startsWith('Vantrel_BeforeRestore_'));
     await chooseFile(path.join(backups, safety));
     await confirm('Yes, Restore Everything');
-    await expect.poll(importStatus).toMatch(/^Full backup restored\./);
+    await expect.poll(importStatus, SLOW).toMatch(/^Full backup restored\./);
     expect(await snapshot()).toBe(beforeRestore.data);
     // The settings as they were; the branch order is the one the sidebar showed, every branch in it.
     const { branch_order: order, ...config } = await call<{ branch_order: string[] }>('load_config');
@@ -273,7 +279,7 @@ describe('full backup and restore', () => {
     const config = await call('load_config');
     await chooseFile(writeMade('spoiled.vtx', file));
     await confirm('Yes, Restore Everything');
-    await expect.poll(importStatus).toMatch(message);
+    await expect.poll(importStatus, SLOW).toMatch(message);
     expect(await snapshot()).toBe(data);
     expect(await call('load_config')).toEqual(config);
     await expect(page.evaluate(() => document.documentElement.classList.contains('dark'))).resolves.toBe(false);
@@ -315,7 +321,7 @@ describe('bad files', () => {
     const config = await call('load_config');
     await chooseFile(writeMade('d.vtx', content));
     await confirm(content.type === 'full' ? 'Yes, Restore Everything' : 'Import Branch');
-    await expect.poll(importStatus).toBe(message);
+    await expect.poll(importStatus, SLOW).toBe(message);
     expect(await snapshot()).toBe(data);
     expect(await call('load_config')).toEqual(config);
   });
@@ -325,7 +331,7 @@ describe('bad files', () => {
     const [name] = filesIn().filter((f) => f.startsWith('Getting_Started_'));
     await chooseFile(path.join(backups, name));
     await page.getByRole('dialog').getByRole('button', { name: 'Cancel' }).click();
-    await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+    await expect.poll(() => page.getByRole('dialog').count(), SLOW).toBe(0);
     expect(await snapshot()).toBe(data);
     expect(await page.getByTestId('import-status').count()).toBe(0);
   });
