@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Resident memory of the native window (host process and every process it
+# started: WebKit's web and network processes) with the sample workspace and
+# with the 10,000-leaf benchmark workspace, runs alternating so both see the
+# same machine load. Goal: the large workspace adds at most 50 MiB.
+#
+# Usage: bench/native_memory.sh [runs] [leafs]
+#   VANTREL_BIN   host binary (default build/src/vantrel)
+# Runs under a private Xvfb with openbox (tests/smoke/xvfb_session.sh); the
+# figure is taken 10 seconds after the page had the host open the database
+# (the start-up read and the first drawing are over by then on this machine).
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
+exe="${VANTREL_BIN:-$root/build/src/vantrel}"
+runs="${1:-3}"
+leafs="${2:-10000}"
+
+# shellcheck source=../tests/smoke/xvfb_session.sh
+. "$root/tests/smoke/xvfb_session.sh"
+trap stop_xvfb_session EXIT
+
+data="$(mktemp -d)"
+node "$root/bench/data/generate.mjs" "$data/Vantrels" --leafs "$leafs" >/dev/null || exit 1
+
+descendants() {  # the process and all processes below it
+  echo "$1"
+  for child in $(ps -o pid= --ppid "$1"); do descendants "$child"; done
+}
+
+rss_mib() {  # summed VmRSS of a process tree, in MiB
+  local total=0 kb
+  for pid in $(descendants "$1"); do
+    kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    total=$((total + ${kb:-0}))
+  done
+  echo $((total / 1024))
+}
+
+one_run() {  # one_run <sample|large> -> prints MiB
+  local work home
+  work="$(mktemp -d)"
+  home="$work/home"
+  mkdir -p "$home/Documents" "$home/.config"
+  [ "$1" = large ] && cp -r "$data/Vantrels" "$home/Documents/"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DOCUMENTS_DIR="$home/Documents" XDG_RUNTIME_DIR="$work" \
+    XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" GTK_A11Y=none VANTREL_SMOKE=1 \
+    "$exe" >"$work/out.txt" 2>"$work/err.txt" &
+  local pid=$!
+  local opened=""
+  for _ in $(seq 1 600); do
+    if ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'vantrel\.db$'; then opened=1; break; fi
+    sleep 0.1
+  done
+  if [ -n "$opened" ]; then
+    sleep 10
+    rss_mib "$pid"
+  else
+    echo "(database never opened)"
+  fi
+  for p in $(descendants "$pid" | tac); do kill "$p" 2>/dev/null; done
+  wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+
+for run in $(seq 1 "$runs"); do
+  sample=$(one_run sample)
+  large=$(one_run large)
+  echo "run $run: sample $sample MiB, $leafs leafs $large MiB ($(uptime | sed 's/.*load/load/'))"
+done
+rm -rf "$data"
