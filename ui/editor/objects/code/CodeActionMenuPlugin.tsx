@@ -10,7 +10,7 @@ import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext
 import { $createCodeHighlightNode, $isCodeNode } from '@lexical/code';
 import { getLanguageFriendlyName } from '@lexical/code-prism';
 import { EDITOR_POPUP_ATTRIBUTE } from '../../editor/menuContext';
-import { WIDE_WINDOW } from '../table/TableHoverActionsPlugin';
+import { isWideWindow } from '../../floating/useWideWindow';
 import { formatCode, formattableLanguage } from './formatCode';
 
 const SETTLE_MS = 50;
@@ -33,11 +33,12 @@ export function CodeActionMenuPlugin() {
     const look = () => {
       lastLook = Date.now();
       const target = last.target;
-      if (window.innerWidth < WIDE_WINDOW) return setHover(null);
+      if (!isWideWindow()) return setHover(null);
       if (target instanceof Node && menu.current?.contains(target)) return;
       const code = target instanceof Element ? (target.closest('code.ve-code, .ve-code') as HTMLElement | null) : null;
       if (!code || !root.contains(code)) return setHover(null);
-      const found = editor.getEditorState().read(() => {
+      // Finding a node from its element needs the editor, not only its state.
+      const found = editor.read(() => {
         const node = $getNearestNodeFromDOMNode(code);
         return $isCodeNode(node) ? { key: node.getKey(), language: node.getLanguage() ?? 'javascript' } : null;
       });

@@ -13,8 +13,8 @@ import {
   $isTableCellNode,
 } from '@lexical/table';
 import { EDITOR_POPUP_ATTRIBUTE } from '../../editor/menuContext';
+import { isWideWindow } from '../../floating/useWideWindow';
 
-export const WIDE_WINDOW = 1025;
 
 type Hover = { cell: HTMLElement; lastRow: boolean; lastColumn: boolean };
 
@@ -26,10 +26,11 @@ export function TableHoverActionsPlugin() {
     const root = editor.getRootElement();
     if (!root) return;
     const move = (e: PointerEvent) => {
-      if (window.innerWidth < WIDE_WINDOW || e.buttons) return setHover(null);
+      if (!isWideWindow() || e.buttons) return setHover(null);
       const cell = (e.target as Element).closest?.('td, th') as HTMLElement | null;
       if (!cell || !root.contains(cell)) return;
-      const where = editor.getEditorState().read(() => {
+      // Finding a node from its element needs the editor, not only its state.
+      const where = editor.read(() => {
         const node = $getNearestNodeFromDOMNode(cell);
         const table = $isTableCellNode(node) ? $findTableNode(node) : null;
         if (!$isTableCellNode(node) || !table) return null;
