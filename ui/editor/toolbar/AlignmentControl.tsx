@@ -1,6 +1,6 @@
 // Alignment of the caret's block, and indent/outdent.
 import type { ReactNode } from 'react';
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { FORMAT_ELEMENT_COMMAND, INDENT_CONTENT_COMMAND, OUTDENT_CONTENT_COMMAND, type ElementFormatType } from 'lexical';
 import { AlignCenter, AlignJustify, AlignLeft, AlignRight, ListIndentDecrease, ListIndentIncrease } from 'lucide-react';
 import { ToolbarDropdown } from './ToolbarButton';
@@ -15,7 +15,7 @@ const ALIGNMENTS: ReadonlyArray<{ format: ElementFormatType; label: string; shor
 ];
 
 export function AlignmentControl({ elementFormat, disabled }: { elementFormat: ElementFormatType; disabled: boolean }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   const current = ALIGNMENTS.find((a) => a.format === elementFormat) ?? ALIGNMENTS[0];
   return (
     <ToolbarDropdown

@@ -1,7 +1,7 @@
 // Text and background colour of the selection, each with its own picker.
 import * as Popover from '@radix-ui/react-popover';
 import type { ReactNode } from 'react';
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { Baseline, PaintBucket } from 'lucide-react';
 import { BUTTON_CLASS } from './ToolbarButton';
 import { ColorPicker } from './ColorPicker';
@@ -9,7 +9,7 @@ import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 import { setSelectionStyle, type StyleProperty } from '../commands/textStyle';
 
 function ColorControl({ label, property, color, icon, disabled }: { label: string; property: StyleProperty; color: string; icon: ReactNode; disabled: boolean }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   return (
     <Popover.Root>
       <Popover.Trigger asChild disabled={disabled}>

@@ -1,12 +1,12 @@
 // Font family of the selection.
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { ToolbarDropdown } from './ToolbarButton';
 import { setSelectionStyle } from '../commands/textStyle';
 
 export const FONT_FAMILIES = ['Arial', 'Courier New', 'Georgia', 'Times New Roman', 'Trebuchet MS', 'Verdana'];
 
 export function FontFamilyControl({ fontFamily, disabled }: { fontFamily: string; disabled: boolean }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   return (
     <ToolbarDropdown
       label="Font family"

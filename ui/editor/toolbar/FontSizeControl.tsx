@@ -1,6 +1,6 @@
 // Font size: step buttons either side of a field that takes a typed size.
 import { useEffect, useState } from 'react';
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { Minus, Plus } from 'lucide-react';
 import { ToolbarButton } from './ToolbarButton';
 import { clampFontSize, DEFAULT_FONT_SIZE, MAX_FONT_SIZE, MIN_FONT_SIZE, parseFontSize } from './fontSize';
@@ -8,7 +8,7 @@ import { setSelectionStyle, stepFontSize } from '../commands/textStyle';
 import { useReportMenuOpen } from '../menu/useReportMenuOpen';
 
 export function FontSizeControl({ fontSize, disabled }: { fontSize: string; disabled: boolean }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   const shown = parseFontSize(fontSize);
   const [input, setInput] = useState(shown === null ? '' : String(shown));
   const [changed, setChanged] = useState(false);

@@ -1,5 +1,5 @@
 // The drop-down of the less common text formats and "Clear Formatting".
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { FORMAT_TEXT_COMMAND, type TextFormatType } from 'lexical';
 import { Type } from 'lucide-react';
 import { ToolbarDropdown } from './ToolbarButton';
@@ -16,7 +16,7 @@ const STYLES: ReadonlyArray<{ format: TextFormatType; label: string; shortcut?: 
 ];
 
 export function MoreStylesControl({ formats, disabled }: { formats: Record<TextFormatType, boolean>; disabled: boolean }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   return (
     <ToolbarDropdown
       label="Formatting options for additional text styles"

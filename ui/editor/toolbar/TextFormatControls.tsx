@@ -1,20 +1,22 @@
 // Bold, italic, underline, inline code and the link toggle.
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { FORMAT_TEXT_COMMAND, type TextFormatType } from 'lexical';
 import { Bold, Code, Italic, Link, Underline } from 'lucide-react';
 import { ToolbarButton } from './ToolbarButton';
 import { toggleLink } from '../commands/link';
+import { useActiveEditor } from './activeEditor';
 
 export function TextFormatControls({
   formats,
   isLink,
   disabled,
+  inCaption,
 }: {
   formats: Record<TextFormatType, boolean>;
   isLink: boolean;
   disabled: boolean;
+  inCaption: boolean;
 }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   const toggle = (format: TextFormatType) => editor.dispatchCommand(FORMAT_TEXT_COMMAND, format);
   return (
     <>
@@ -27,9 +29,11 @@ export function TextFormatControls({
       <ToolbarButton label="Underline (Ctrl+U)" pressed={formats.underline} disabled={disabled} onClick={() => toggle('underline')}>
         <Underline size={16} />
       </ToolbarButton>
-      <ToolbarButton label="Insert code block (Ctrl+Shift+C)" pressed={formats.code} disabled={disabled} onClick={() => toggle('code')}>
-        <Code size={16} />
-      </ToolbarButton>
+      {!inCaption && (
+        <ToolbarButton label="Insert code block (Ctrl+Shift+C)" pressed={formats.code} disabled={disabled} onClick={() => toggle('code')}>
+          <Code size={16} />
+        </ToolbarButton>
+      )}
       <ToolbarButton label="Insert link (Ctrl+K)" pressed={isLink} disabled={disabled} onClick={() => toggleLink(editor)}>
         <Link size={16} />
       </ToolbarButton>

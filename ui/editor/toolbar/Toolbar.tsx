@@ -1,6 +1,8 @@
 // The toolbar above the note editor, left to right: history, block format,
 // then either the code language (inside a code block) or the text controls,
-// alignment, speech input and the whole-document actions.
+// alignment, speech input and the whole-document actions. While the caret is
+// in a picture's caption the text controls act on the caption, and the block
+// format, inline code and Insert controls are hidden.
 import { useLexicalEditable } from '@lexical/react/useLexicalEditable';
 import { useToolbarState } from './useToolbarState';
 import { HistoryControls } from './HistoryControls';
@@ -16,41 +18,49 @@ import { AlignmentControl } from './AlignmentControl';
 import { SpeechControl } from './SpeechControl';
 import { DocumentActions } from './DocumentActions';
 import { ToolbarDivider } from './ToolbarButton';
+import { ActiveEditorContext } from './activeEditor';
 
 export function Toolbar() {
-  const state = useToolbarState();
+  const { state, activeEditor } = useToolbarState();
   const editable = useLexicalEditable();
   const off = !editable;
+  const caption = state.isImageCaption;
   return (
-    <div
-      role="toolbar"
-      aria-label="Formatting"
-      className="flex flex-wrap items-center gap-0.5 border-b border-gray-200 px-2 py-1 text-gray-700 dark:border-gray-700 dark:text-gray-200"
-    >
-      <HistoryControls canUndo={state.canUndo} canRedo={state.canRedo} editable={editable} />
-      <ToolbarDivider />
-      {!state.isImageCaption && <BlockFormatControl blockType={state.blockType} disabled={off} />}
-      <ToolbarDivider />
-      {state.blockType === 'code' ? (
-        <CodeLanguageControl language={state.codeLanguage} disabled={off} />
-      ) : (
-        <>
-          <FontFamilyControl fontFamily={state.fontFamily} disabled={off} />
-          <ToolbarDivider />
-          <FontSizeControl fontSize={state.fontSize} disabled={off} />
-          <ToolbarDivider />
-          <TextFormatControls formats={state.formats} isLink={state.isLink} disabled={off} />
-          <ColorControls fontColor={state.fontColor} bgColor={state.bgColor} disabled={off} />
-          <MoreStylesControl formats={state.formats} disabled={off} />
-          <ToolbarDivider />
-          <InsertMenu disabled={off} />
-        </>
-      )}
-      <ToolbarDivider />
-      <AlignmentControl elementFormat={state.elementFormat} disabled={off} />
-      <SpeechControl disabled={off} />
-      <ToolbarDivider />
-      <DocumentActions editable={editable} isEmpty={state.isEmpty} />
-    </div>
+    <ActiveEditorContext.Provider value={activeEditor}>
+      <div
+        role="toolbar"
+        aria-label="Formatting"
+        className="flex flex-wrap items-center gap-0.5 border-b border-gray-200 px-2 py-1 text-gray-700 dark:border-gray-700 dark:text-gray-200"
+      >
+        <HistoryControls canUndo={state.canUndo} canRedo={state.canRedo} editable={editable} />
+        <ToolbarDivider />
+        {!caption && <BlockFormatControl blockType={state.blockType} disabled={off} />}
+        <ToolbarDivider />
+        {state.blockType === 'code' ? (
+          <CodeLanguageControl language={state.codeLanguage} disabled={off} />
+        ) : (
+          <>
+            <FontFamilyControl fontFamily={state.fontFamily} disabled={off} />
+            <ToolbarDivider />
+            <FontSizeControl fontSize={state.fontSize} disabled={off} />
+            <ToolbarDivider />
+            <TextFormatControls formats={state.formats} isLink={state.isLink} disabled={off} inCaption={caption} />
+            <ColorControls fontColor={state.fontColor} bgColor={state.bgColor} disabled={off} />
+            <MoreStylesControl formats={state.formats} disabled={off} />
+            {!caption && (
+              <>
+                <ToolbarDivider />
+                <InsertMenu disabled={off} />
+              </>
+            )}
+          </>
+        )}
+        <ToolbarDivider />
+        <AlignmentControl elementFormat={state.elementFormat} disabled={off} />
+        <SpeechControl disabled={off} />
+        <ToolbarDivider />
+        <DocumentActions editable={editable} isEmpty={state.isEmpty} />
+      </div>
+    </ActiveEditorContext.Provider>
   );
 }

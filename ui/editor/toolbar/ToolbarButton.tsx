@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import * as Menu from '@radix-ui/react-dropdown-menu';
 import { ChevronDown } from 'lucide-react';
-import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
+import { useActiveEditor } from './activeEditor';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 
 export const BUTTON_CLASS =
@@ -60,7 +60,7 @@ export function ToolbarDropdown({
   disabled?: boolean;
   className?: string;
 }) {
-  const [editor] = useLexicalComposerContext();
+  const editor = useActiveEditor();
   return (
     <Menu.Root modal={false}>
       <Menu.Trigger asChild disabled={disabled}>

@@ -1,6 +1,7 @@
 // The toolbar's view of the editor, refreshed after every change of the
 // selection or the document.
 import { useEffect, useState } from 'react';
+import type { LexicalEditor } from 'lexical';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import {
   $getRoot,
@@ -22,6 +23,7 @@ import { $isLinkNode } from '@lexical/link';
 import { $findMatchingParent, mergeRegister } from '@lexical/utils';
 import { $blockFormatOf, type BlockFormat } from './blockFormats';
 import { parseFontSize } from './fontSize';
+import { isCaptionEditor } from './activeEditor';
 
 export interface ToolbarState {
   blockType: BlockFormat;
@@ -109,27 +111,53 @@ function sameState(a: ToolbarState, b: ToolbarState): boolean {
   return (Object.keys(a.formats) as TextFormatType[]).every((f) => a.formats[f] === b.formats[f]);
 }
 
-export function useToolbarState(): ToolbarState {
+/**
+ * The toolbar's state and the editor it reads it from: a picture caption's
+ * editor while the caret is in one (its selection changes reach the note's
+ * editor as commands), the note's editor otherwise.
+ */
+export function useToolbarState(): { state: ToolbarState; activeEditor: LexicalEditor } {
   const [editor] = useLexicalComposerContext();
   const [state, setState] = useState<ToolbarState>(INITIAL_TOOLBAR_STATE);
+  const [activeEditor, setActiveEditor] = useState<LexicalEditor>(editor);
+
+  useEffect(
+    () =>
+      editor.registerCommand(
+        SELECTION_CHANGE_COMMAND,
+        (_payload, from) => {
+          setActiveEditor(from && isCaptionEditor(from) ? from : editor);
+          return false;
+        },
+        COMMAND_PRIORITY_CRITICAL,
+      ),
+    [editor],
+  );
 
   useEffect(() => {
     let latest = INITIAL_TOOLBAR_STATE;
+    const caption = activeEditor !== editor;
     const refresh = () => {
-      latest = editor.read(() => $readSelectionState(latest));
+      latest = activeEditor.read(() => $readSelectionState(latest));
+      latest = { ...latest, isImageCaption: caption };
+      if (caption) latest.isEmpty = editor.read($isDocumentEmpty);
       // Typing mostly leaves the toolbar as it was: no new render then.
       setState((prev) => {
         const next = { ...latest, canUndo: prev.canUndo, canRedo: prev.canRedo };
         return sameState(prev, next) ? prev : next;
       });
     };
+    // Reading flushes pending updates: done at once only when the caret moved
+    // into a caption, never while the note's document is being loaded.
+    if (caption) refresh();
     return mergeRegister(
       editor.registerCommand(CAN_UNDO_COMMAND, (canUndo) => (setState((s) => ({ ...s, canUndo })), false), COMMAND_PRIORITY_CRITICAL),
       editor.registerCommand(CAN_REDO_COMMAND, (canRedo) => (setState((s) => ({ ...s, canRedo })), false), COMMAND_PRIORITY_CRITICAL),
-      editor.registerCommand(SELECTION_CHANGE_COMMAND, () => (refresh(), false), COMMAND_PRIORITY_CRITICAL),
-      editor.registerUpdateListener(refresh),
+      activeEditor.registerCommand(SELECTION_CHANGE_COMMAND, () => (refresh(), false), COMMAND_PRIORITY_CRITICAL),
+      activeEditor.registerUpdateListener(refresh),
+      caption ? editor.registerUpdateListener(refresh) : () => {},
     );
-  }, [editor]);
+  }, [editor, activeEditor]);
 
-  return state;
+  return { state, activeEditor };
 }

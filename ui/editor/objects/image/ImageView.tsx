@@ -17,7 +17,7 @@ import { $isImageNode } from '../../nodes/ImageNode';
 import { EmojiNode } from '../../nodes/EmojiNode';
 import { KeywordNode } from '../../nodes/KeywordNode';
 import type { NestedDocument } from '../../nodes/nestedDocument';
-import { NestedDocumentEditor } from '../nested/NestedDocumentEditor';
+import { CAPTION_NAMESPACE, NestedDocumentEditor } from '../nested/NestedDocumentEditor';
 import { resizedPicture, type Handle } from './resizeLimits';
 import { PICTURE_DRAG_TYPE } from './pictureDrag';
 
@@ -130,6 +130,7 @@ export function ImageView(props: ImageViewProps) {
             nodes={CAPTION_NODES}
             placeholder="Enter a caption..."
             ariaLabel="Caption"
+            namespace={CAPTION_NAMESPACE}
             onChange={(doc) => update((node) => node.setCaption(doc))}
           />
         </span>

@@ -31,7 +31,12 @@ export interface NestedDocumentEditorProps {
   className?: string;
   nodes?: ReadonlyArray<Klass<LexicalNode>>;
   ariaLabel: string;
+  /** Marks the kind of small editor; the toolbar acts on picture captions. */
+  namespace?: string;
 }
+
+/** The namespace of a picture caption's editor. */
+export const CAPTION_NAMESPACE = 'vantrel-caption';
 
 const FOLLOW_TAG = 'vantrel-nested-follow';
 
@@ -39,17 +44,17 @@ const isEmptyRoot = (state: SerializedEditorState) =>
   !state.root || !Array.isArray(state.root.children) || state.root.children.length === 0;
 
 export function NestedDocumentEditor(props: NestedDocumentEditorProps) {
-  const { parent, placeholder, plainText = false, className = '', nodes, ariaLabel } = props;
+  const { parent, placeholder, plainText = false, className = '', nodes, ariaLabel, namespace = 'vantrel-nested' } = props;
   const editor = useMemo(
     () =>
       createEditor({
-        namespace: 'vantrel-nested',
+        namespace,
         nodes: nodes ? [...nodes] : [],
         parentEditor: parent,
         theme: parent._config.theme,
         onError: (error) => console.error(error),
       }),
-    [parent, nodes],
+    [parent, nodes, namespace],
   );
   const Text = plainText ? PlainTextPlugin : RichTextPlugin;
   return (
