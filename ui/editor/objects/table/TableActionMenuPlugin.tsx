@@ -20,7 +20,8 @@ export function TableActionMenuPlugin() {
   const [selecting, setSelecting] = useState(false);
   const [menuAt, setMenuAt] = useState<DOMRect | null>(null);
   const [entries, setEntries] = useState<TableMenuEntry[]>([]);
-  const [colouring, setColouring] = useState(false);
+  // The dialog is open with the cell's present colour.
+  const [colouring, setColouring] = useState<{ initial: string | null } | null>(null);
   const [, redraw] = useState(0);
 
   useEffect(
@@ -70,7 +71,8 @@ export function TableActionMenuPlugin() {
     (action: TableMenuAction) => {
       setMenuAt(null);
       if (action === 'background') {
-        setColouring(true);
+        const initial = editor.getEditorState().read(() => $tableTarget()?.cell.getBackgroundColor() ?? null);
+        setColouring({ initial });
         return;
       }
       editor.update(() => {
@@ -103,13 +105,14 @@ export function TableActionMenuPlugin() {
       {menuAt && <TableMenu at={menuAt} entries={entries} onPick={run} onClose={() => setMenuAt(null)} />}
       {colouring && (
         <CellBackgroundDialog
-          onClose={() => setColouring(false)}
+          initial={colouring.initial}
+          onClose={() => setColouring(null)}
           onPick={(color) => {
             editor.update(() => {
               const target = $tableTarget();
               if (target) $setCellBackground(target, color);
             });
-            setColouring(false);
+            setColouring(null);
           }}
         />
       )}
