@@ -6,6 +6,7 @@ import { createDocumentEditor } from './headless';
 import { loadDocument } from './load';
 import { $documentToHtml } from './html';
 import { serializeEditor } from './serialize';
+import { rememberRenderedDrawing } from '../objects/whiteboard/renderedDrawings';
 
 type Node = Record<string, unknown> & { children?: Node[] };
 
@@ -76,6 +77,20 @@ describe('program nodes through HTML', () => {
     const copy = back.find((n) => n.type === type);
     expect(copy).toBeDefined();
     expect(pick(copy, keys)).toEqual(pick(original, keys));
+  });
+
+  test('a drawing its view has rendered goes out with its picture at its size and comes back as the same scene', () => {
+    const drawn = source.find((n) => n.type === 'whiteboard' && n.width === 400) as Node;
+    rememberRenderedDrawing(drawn.data as string, '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>');
+    const out = new DOMParser().parseFromString(toHtml(editorWith(golden('embeds-and-sections.json'))), 'text/html');
+    const spans = [...out.querySelectorAll('span[data-vantrel-whiteboard]')];
+    const picture = spans.map((s) => s.querySelector('svg'));
+    // The second drawing was never rendered: its scene goes out alone.
+    expect(picture.map((svg) => svg && [svg.getAttribute('width'), svg.getAttribute('height'), svg.querySelectorAll('rect').length])).toEqual([['400', '300', 1], null]);
+    const again = fromHtml(out.body.innerHTML).filter((n) => n.type === 'whiteboard');
+    expect(again.map((n) => pick(n, ['data', 'width', 'height']))).toEqual(
+      source.filter((n) => n.type === 'whiteboard').map((n) => pick(n, ['data', 'width', 'height'])),
+    );
   });
 
   test('a ticked item of a task list stays ticked', () => {

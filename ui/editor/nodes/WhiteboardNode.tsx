@@ -15,6 +15,7 @@ import {
 } from 'lexical';
 
 import { WhiteboardComponent } from '../objects/whiteboard/WhiteboardComponent';
+import { renderedDrawing } from '../objects/whiteboard/renderedDrawings';
 
 export const WHITEBOARD_ATTRIBUTE = 'data-vantrel-whiteboard';
 
@@ -97,6 +98,19 @@ export class WhiteboardNode extends DecoratorNode<JSX.Element> {
     span.style.display = 'inline-block';
     span.style.width = this.__width !== undefined ? `${this.__width}px` : 'inherit';
     span.style.height = this.__height !== undefined ? `${this.__height}px` : 'inherit';
+    // The picture goes along only once the view has drawn it; the scene in the
+    // attribute is what is read back either way.
+    const svg = renderedDrawing(this.__data);
+    if (svg !== null) {
+      const template = $getDocument().createElement('template');
+      template.innerHTML = svg;
+      const picture = template.content.firstElementChild;
+      if (picture) {
+        if (this.__width !== undefined) picture.setAttribute('width', String(this.__width));
+        if (this.__height !== undefined) picture.setAttribute('height', String(this.__height));
+        span.append(picture);
+      }
+    }
     return { element: span };
   }
 

@@ -10,6 +10,7 @@ import { OPEN_WHITEBOARD_COMMAND } from '../whiteboardCommands';
 import { resizedPicture, type Handle } from '../image/resizeLimits';
 import { loadExcalidraw } from './excalidrawLoader';
 import { readScene } from './whiteboardScene';
+import { rememberRenderedDrawing } from './renderedDrawings';
 
 const HANDLES: Handle[] = ['e', 'se', 's'];
 
@@ -44,7 +45,10 @@ export function WhiteboardComponent({
         }),
       )
       .then(
-        (element) => current && setSvg(element),
+        (element) => {
+          rememberRenderedDrawing(data, element.outerHTML);
+          if (current) setSvg(element);
+        },
         () => current && setSvg(null),
       );
     return () => {
