@@ -94,6 +94,27 @@ async function insertObject(p: Page, request: object): Promise<void> {
   }, request);
 }
 
+/** Two frames: the editor has taken up the caret the browser moved. */
+const settled = (p: Page) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+/** Presses keys at a person's pace rather than all within one frame. */
+async function press(p: Page, ...keys: string[]): Promise<void> {
+  for (const key of keys) {
+    await p.keyboard.press(key);
+    await settled(p);
+  }
+}
+
+/** Puts the caret at the start of the first code block's first line. */
+async function caretInCode(p: Page): Promise<void> {
+  await p.locator('.ve-code span').first().click();
+  await settled(p);
+  await press(p, 'Home');
+}
+
+type Block = { type: string; children?: Block[]; text?: string };
+const codeText = (code: Block) => code.children!.map((c) => c.text ?? '\n').join('');
+
 beforeAll(async () => {
   mkdirSync(shots, { recursive: true });
   host = await startHost();
@@ -148,6 +169,11 @@ describe('objects in an editor window', () => {
     await page.screenshot({ path: path.join(shots, 'table-menu.png') });
     await menu.getByRole('menuitem', { name: 'Insert row below' }).click();
     await expect.poll(async () => JSON.parse((await saved())).root.children[1].children.length, SAVED).toBe(3);
+    // In a wide window a cell of the last column offers a column at the end.
+    await page.mouse.move(1, 1);
+    await page.locator('.ve-content table tr').first().locator('td, th').last().hover();
+    await page.getByRole('button', { name: 'Add column' }).click();
+    await expect.poll(async () => JSON.parse((await saved())).root.children[1].children[0].children.length, SAVED).toBe(4);
   });
 
   it('"Insert Table" keeps Confirm disabled for 501 rows', async () => {
@@ -181,27 +207,78 @@ describe('objects in an editor window', () => {
   });
 
   it('Enter twice at the end of a code block ending in an empty line leaves it', async () => {
-    // Earlier cases add blocks around it and a click may land on either of its
-    // lines, so the caret is put at the block's own end through the editor.
-    await page.locator('code.ve-code, .ve-code').first().click();
-    await page.evaluate(() => {
-      type Node = { __type: string; selectEnd: () => void };
-      const editor = (document.querySelector('[data-testid="note-editor"]') as unknown as {
-        __lexicalEditor: { update: (f: () => void, o: object) => void; getEditorState: () => { _nodeMap: Map<string, Node> } };
-      }).__lexicalEditor;
-      editor.update(() => [...editor.getEditorState()._nodeMap.values()].find((n) => n.__type === 'code')!.selectEnd(), { discrete: true });
-    });
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('Enter');
+    // Earlier cases add blocks around it: its last line is reached from its first.
+    await caretInCode(page);
+    await press(page, 'End', 'ArrowDown', 'Enter', 'Enter');
     await page.keyboard.type('after');
     await expect
       .poll(async () => {
-        const blocks = JSON.parse((await saved())).root.children as { type: string; children?: { text?: string }[] }[];
+        const blocks = JSON.parse((await saved())).root.children as Block[];
         const at = blocks.findIndex((b) => b.type === 'code');
         const next = blocks[at + 1];
-        return [blocks[at].children!.map((c) => c.text ?? '\\n').join(''), next?.type, next?.children?.[0]?.text];
+        return [codeText(blocks[at]), next?.type, next?.children?.[0]?.text];
       }, SAVED)
       .toEqual(['let a = 1;', 'paragraph', 'after']);
+  });
+
+  it('the code block menu names the language, copies the code and formats it', async () => {
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: host.origin });
+    const storedCode = async () => codeText((JSON.parse(await saved()).root.children as Block[]).find((b) => b.type === 'code')!);
+    await caretInCode(page);
+    await page.keyboard.type('const  b={c:1}; ');
+    await expect.poll(storedCode, SAVED).toMatch(/^const {2}b=\{c:1\}; /);
+    const before = await storedCode();
+    // The menu follows the pointer's moves.
+    await page.mouse.move(1, 1);
+    await page.locator('code.ve-code, .ve-code').first().hover();
+    const menu = page.locator('.ve-code-menu');
+    await expect.poll(() => menu.locator('.ve-code-menu-language').textContent()).toBe('JavaScript');
+    await menu.getByRole('button', { name: 'Copy' }).click();
+    await menu.locator('.lucide-check').waitFor();
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(before);
+    // The success mark goes after a second.
+    await menu.locator('.lucide-check').waitFor({ state: 'detached' });
+    await menu.getByRole('button', { name: 'Format code' }).click();
+    await expect.poll(storedCode, SAVED).toMatch(/^const b = \{ c: 1 \};\n\S/);
+  });
+
+  it('the cell colour dialog uses the colour picker and colours the cell', async () => {
+    await page.locator('td, th').filter({ hasText: 'Pens' }).click();
+    await page.getByRole('button', { name: 'Table menu' }).click();
+    await page.getByRole('menu', { name: 'Table menu' }).getByRole('menuitem', { name: 'Background color' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Cell background color' });
+    await dialog.getByRole('slider', { name: 'Hue' }).waitFor();
+    await dialog.getByRole('textbox', { name: 'Hex' }).fill('#4a90e2');
+    await dialog.getByRole('button', { name: 'Apply' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    const cellOf = (body: string, t: string) =>
+      (JSON.parse(body).root.children[1].children as Block[]).flatMap((r) => r.children!).find((c) => JSON.stringify(c).includes(`"text":"${t}"`)) as
+        | (Block & { backgroundColor: string | null })
+        | undefined;
+    await expect.poll(async () => cellOf(await saved(), 'Pens')?.backgroundColor, SAVED).toBe('#4a90e2');
+    expect(cellOf(await saved(), 'Name')?.backgroundColor).toBeNull();
+  });
+
+  it('in a caption the toolbar hides block format, inline code and Insert, and formats the caption', async () => {
+    const toolbar = page.getByRole('toolbar', { name: 'Formatting' });
+    await page.locator('img[alt="dot"]').click();
+    await page.getByRole('button', { name: 'Add Caption' }).click();
+    const caption = page.getByRole('textbox', { name: 'Caption' });
+    await caption.click();
+    const hidden = ['Block format', 'Insert code block (Ctrl+Shift+C)', 'Insert'];
+    await expect.poll(() => Promise.all(hidden.map((name) => toolbar.getByRole('button', { name, exact: true }).count()))).toEqual([0, 0, 0]);
+    await toolbar.getByRole('button', { name: 'Bold (Ctrl+B)' }).click();
+    await page.keyboard.type('Sunset');
+    await expect.poll(() => toolbar.getByRole('button', { name: 'Bold (Ctrl+B)' }).getAttribute('aria-pressed')).toBe('true');
+    await expect
+      .poll(async () => {
+        const image = JSON.stringify((JSON.parse(await saved()).root.children as Block[]).flatMap((b) => b.children ?? []).find((n) => (n as { altText?: string }).altText === 'dot'));
+        return /"format":1,[^}]*"text":"Sunset"/.test(image);
+      }, SAVED)
+      .toBe(true);
+    // Back in the note's text every control is there again.
+    await page.locator('.ve-paragraph').first().click();
+    await expect.poll(() => Promise.all(hidden.map((name) => toolbar.getByRole('button', { name, exact: true }).count()))).toEqual([1, 1, 1]);
   });
 
   it('pasting a video address as a link offers the embed', async () => {
