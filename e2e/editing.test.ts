@@ -34,6 +34,11 @@ async function saveNow(page: Page): Promise<void> {
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
 }
 
+/** The editor takes up a selection the browser made on its next frames. */
+async function settle(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
 async function storedBlocks(): Promise<StoredNode[]> {
   return JSON.parse((await getItem(LEAF))!.notes).root.children;
 }
@@ -133,6 +138,7 @@ describe('editing commands', () => {
     await expect.poll(() => editor.textContent()).toBe('strong words');
     await page.keyboard.press('Shift+Home');
     await expect.poll(() => page.evaluate(() => String(window.getSelection()))).toBe('strong words');
+    await settle(page);
     await page.keyboard.press('Control+b');
     await expect.poll(() => editor.locator('strong, b').first().textContent()).toBe('strong words');
     await expect(page.getByRole('button', { name: 'Bold (Ctrl+B)' }).getAttribute('aria-pressed')).resolves.toBe('true');
@@ -212,6 +218,7 @@ describe('links and typed transforms', () => {
     const { page, editor } = await openEditor(wide);
     await page.keyboard.type('site');
     await page.keyboard.press('Shift+Home');
+    await settle(page);
     await page.keyboard.press('Control+k');
     const field = page.getByRole('textbox', { name: 'Link address' });
     await expect.poll(() => field.inputValue()).toBe('https://');

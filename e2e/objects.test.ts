@@ -78,7 +78,8 @@ async function openEditor(id: string): Promise<Page> {
 /** Saves the window now (it would on its own only a minute later) and reads the stored body. */
 async function saved(): Promise<string> {
   const save = page.getByRole('button', { name: 'Save', exact: true });
-  if (await save.isVisible()) await save.click();
+  // The button comes and goes with unsaved changes; the window saves on its own timer too.
+  await save.click({ timeout: 2000 }).catch(() => undefined);
   return (await getItem('item-1'))!.notes;
 }
 
