@@ -10,6 +10,7 @@ APT_PACKAGES=(
   nodejs npm
   xvfb openbox xdotool imagemagick x11-utils xdg-utils
   chromium minisign openssl sqlite3 clang-format
+  clang libclang-rt-dev llvm
 )
 
 missing=()

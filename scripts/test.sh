@@ -18,6 +18,10 @@ echo "== Host formatting (clang-format)"
 ./scripts/check_format.sh
 echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+echo "== Host unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+./scripts/sanitize.sh
+echo "== Fuzzing: each target replays its corpus, then mutates for 20 s"
+./scripts/fuzz.sh 20
 echo "== UI unit tests (Vitest)"
 npx vitest run
 echo "== Store and host integration tests"

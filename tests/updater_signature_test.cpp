@@ -54,6 +54,9 @@ TEST_F(SignatureTest, OnlyAnIntactPrehashedSignatureByOurKeyPasses) {
   edited_comment.replace(edited_comment.find("1.4.0"), 5, "1.9.0");
   std::string flipped = content;
   flipped[7] ^= 0x01;
+  gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(good.data()), good.size());
+  const std::string as_base64 = encoded;
+  g_free(encoded);
   std::string with_crlf = good;
   for (size_t at = 0; (at = with_crlf.find('\n', at)) != std::string::npos; at += 2) with_crlf.insert(at, "\r");
 
@@ -65,8 +68,7 @@ TEST_F(SignatureTest, OnlyAnIntactPrehashedSignatureByOurKeyPasses) {
   };
   const Case cases[] = {
       {"good", good, content, nullptr},
-      {"good, carried as base64", std::string(g_base64_encode(reinterpret_cast<const guchar*>(good.data()), good.size())),
-       content, nullptr},
+      {"good, carried as base64", as_base64, content, nullptr},
       {"good, with CRLF line ends", with_crlf, content, nullptr},
       {"flipped byte in the file", good, flipped, "does not match the file"},
       {"truncated file", good, content.substr(0, content.size() - 1), "does not match the file"},

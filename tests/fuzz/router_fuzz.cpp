@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/app/command_table.h"
 #include "lib/core/call_text.h"
-#include "lib/core/command_table.h"
 
 namespace fs = std::filesystem;
 using vantrel::json;

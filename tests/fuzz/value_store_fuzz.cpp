@@ -1,5 +1,6 @@
 // libFuzzer target: the value store's file reader on arbitrary file content,
-// followed by the reads and the write the program makes of it.
+// followed by the reads and the write the program makes of it, and the
+// search for a storage folder in the file when it is damaged.
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "db/config_salvage.h"
 #include "platform/value_store.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return d;
   }();
   const fs::path folder = home / ".config" / "Vantrel";
+  auto location = vantrel::storage_location_in_damaged_text(std::string(reinterpret_cast<const char*>(data), size));
+  if (location && (location->empty() || location->find('\0') != std::string::npos)) std::abort();
   fs::remove_all(folder);  // damaged files set aside by the last input
   fs::create_directories(folder);
   std::ofstream(folder / "registry.json", std::ios::binary)
