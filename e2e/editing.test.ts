@@ -1,12 +1,13 @@
 // Editing commands on a real editor against the real host: slash menu,
 // markdown and emoticon shortcuts, keyboard shortcuts, task lists, the
-// wide-window chrome and the dialog's Escape rule while a menu is open.
+// wide-window chrome, the dialog's Escape rule while a menu is open, typed
+// markdown patterns, the emoji picker, and opening a stored note unchanged.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '@bridge/host';
-import { createItem, getDatabase, getItem, initDatabase } from '../store';
+import { createItem, getDatabase, getItem, initDatabase, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -233,6 +234,96 @@ describe('links and typed transforms', () => {
     await expect
       .poll(async () => (await storedBlocks()).map((b) => b.children?.filter((c) => c.type !== 'text').map((c) => [c.type, c.url ?? c.text])), SAVED)
       .toEqual([[['link', 'about:blank']], [['autolink', 'https://www.example.com'], ['keyword', 'congrats']]]);
+    await page.close();
+  });
+});
+
+const textOf = (node: StoredNode): string => (node.children ?? []).map((c) => (typeof c.text === 'string' ? c.text : textOf(c))).join('');
+
+describe('typed patterns', () => {
+  const inline = (node: object) => ({ type: 'paragraph', children: expect.arrayContaining([expect.objectContaining(node)]) });
+  it.each([
+    ['# ', 'Big', { type: 'heading', tag: 'h1' }],
+    ['### ', 'Small', { type: 'heading', tag: 'h3' }],
+    ['> ', 'Said', { type: 'quote' }],
+    ['1. ', 'First', { type: 'list', listType: 'number' }],
+    ['- ', 'Item', { type: 'list', listType: 'bullet' }],
+    ['[ ] ', 'Todo', { type: 'list', listType: 'check' }],
+    ['``` ', 'let x', { type: 'code' }],
+    ['--- ', '', { type: 'horizontalrule' }],
+    ['a **bold** b', '', inline({ text: 'bold', format: 1 })],
+    ['an *italic* c', '', inline({ text: 'italic', format: 2 })],
+    ['sum $x^2$', '', inline({ type: 'equation', equation: 'x^2', inline: true })],
+    ['![dot](https://example.invalid/dot.png)', '', inline({ type: 'image', src: 'https://example.invalid/dot.png', altText: 'dot', maxWidth: 800 })],
+  ])('"%s" then "%s"', async (pattern, after, expected) => {
+    const { page } = await openEditor(wide);
+    await page.keyboard.type(pattern);
+    if (after) await page.keyboard.type(after);
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks())[0], SAVED).toMatchObject(expected);
+    await page.close();
+  });
+});
+
+describe('emoji picker and block handle', () => {
+  it('":" and letters offer at most ten emoji by name; choosing one replaces the query; ":tada:" becomes its emoji', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('Hi :smil');
+    const options = page.getByRole('listbox', { name: 'Emoji' }).getByRole('option');
+    await expect.poll(() => options.count()).toBeGreaterThan(0);
+    expect(await options.count()).toBeLessThanOrEqual(10);
+    const first = (await options.first().textContent())!;
+    await page.keyboard.press('Enter');
+    await expect.poll(() => editor.textContent()).not.toContain(':smil');
+    const chosen = (await editor.textContent())!.slice(3);
+    expect(first).toContain(chosen.trim());
+    await page.keyboard.type(' :tada:');
+    await expect.poll(() => editor.textContent()).toContain('🎉');
+    await page.close();
+  });
+
+  it('the block handle "+" adds a paragraph below the hovered block', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('first');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('second');
+    await editor.locator('p').first().hover();
+    await page.getByRole('button', { name: 'Click to add below' }).click();
+    await page.keyboard.type('between');
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks()).map(textOf), SAVED).toEqual(['first', 'between', 'second']);
+    await page.close();
+  });
+});
+
+describe('stored documents', () => {
+  it('opening and closing a stored note with plain addresses writes nothing', async () => {
+    const body = JSON.stringify({
+      root: {
+        type: 'root', direction: null, format: '', indent: 0, version: 1,
+        children: [{
+          type: 'paragraph', direction: null, format: '', indent: 0, version: 1, textFormat: 0, textStyle: '',
+          children: [{ type: 'text', text: 'see www.example.com or mail me@example.com', detail: 0, format: 0, mode: 'normal', style: '', version: 1 }],
+        }],
+      },
+    });
+    const leaf = (await getItem(LEAF))!;
+    await updateItemWithNotes({ ...leaf, notes: body, updatedAt: new Date(Date.now() - 60_000) });
+    const before = (await getItem(LEAF))!;
+    const page = await wide.newPage();
+    await page.goto(host.url);
+    const row = page.locator('[role="row"][data-leaf-id]').filter({ hasText: before.title }).first();
+    await row.waitFor();
+    await row.dblclick();
+    const dialog = page.getByRole('dialog', { name: 'Edit Note' });
+    await expect.poll(() => dialog.getByTestId('note-editor').textContent()).toContain('www.example.com');
+    await page.waitForTimeout(500);
+    await dialog.getByRole('button', { name: 'Close' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    await page.waitForTimeout(500);
+    const after = (await getItem(LEAF))!;
+    expect(after.notes).toBe(before.notes);
+    expect(after.updatedAt.getTime()).toBe(before.updatedAt.getTime());
     await page.close();
   });
 });
