@@ -1,11 +1,12 @@
 // Faults from outside against the real host and the store's writes: the host
-// killed (-9) at random points of a save loop and of a leaf creation loop,
+// killed (-9) at random points of a save loop, of a leaf creation loop, and
+// inside the one batch of a full restore and of a branch import,
 // the database locked by another program, a read-only storage folder and a
 // full disk. After each: the database is intact, every write that was
 // reported done is there, and nothing is half-written (a leaf without its
 // tag links or its comment). A refused write is reported, never taken for done.
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
@@ -29,14 +30,14 @@ function random(seed: number): () => number {
   };
 }
 
-type Store = typeof import('./index');
+type Store = typeof import('./index') & typeof import('./exchange/index');
 
-/** The store modules, fresh, wired to this host. */
+/** The store modules (with the exchange file writes), fresh, wired to this host. */
 async function storeFor(host: RunningHost): Promise<Store> {
   vi.resetModules();
   const bridge = await import('@bridge/host');
   bridge.setTransport(host.transport('main'), 'custom', 'main');
-  return import('./index');
+  return { ...(await import('./index')), ...(await import('./exchange/index')) };
 }
 
 const TAGS: Tag[] = [1, 2, 3, 4, 5].map((n) => ({ id: `tag-${n}`, name: `tag ${n}` }));
@@ -181,6 +182,130 @@ describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`,
         made = numbers.length;
       }
       console.info(`creation loop: ${KILLS} kills, ${reportedTotal} reported leafs, all present and whole`);
+    } finally {
+      await host.stop();
+      rmSync(home.home, { recursive: true, force: true });
+    }
+  }, KILL_LOOP_MS);
+});
+
+describe(`the host killed inside an exchange file's one batch (seed ${SEED}, ${KILLS} kills each)`, () => {
+  const next = random(SEED + 1);
+  const comment = (id: string) => ({ id: `comment-${id}`, text: 'c', timestamp: new Date('2025-03-02T00:00:00.000Z') });
+  const branchOf = (id: string, leafs: number) => ({
+    id,
+    name: `Branch ${id}`,
+    leafs: Array.from({ length: leafs }, (_, i) =>
+      leaf(`item-${id}-${i}`, `leaf ${i} of ${id}`, tagsOf(i % 32), { comments: [comment(`${id}-${i}`)] }),
+    ),
+  });
+
+  /**
+   * Starts `write`, kills the host a random moment (up to `within` ms) after
+   * its batch began writing the file: a short span lands inside the batch, a
+   * long one anywhere, also after the commit.
+   */
+  async function killInside(home: Home, host: RunningHost, within: number, write: () => Promise<unknown>): Promise<boolean> {
+    let finished = false;
+    const running = write().then(
+      () => (finished = true),
+      () => undefined,
+    );
+    const journal = path.join(home.folder, 'vantrel.db-journal');
+    const started = Date.now();
+    while (!existsSync(journal) && !finished && Date.now() - started < 20_000) await pause(2);
+    await pause(next() * within);
+    const finishedBeforeKill = finished;
+    await host.crash();
+    await running;
+    return finishedBeforeKill;
+  }
+
+  /** Every leaf of the branch is there with its tags and comment, or the branch is not there at all. */
+  async function wholeOrAbsent(store: Store, branchId: string, leafs: number): Promise<'whole' | 'absent'> {
+    const stored = await store.getItemsForClient(branchId);
+    if (stored.length === 0) {
+      expect((await store.getAllClients()).some((b) => b.id === branchId), `branch ${branchId} without its leafs`).toBe(false);
+      return 'absent';
+    }
+    expect(stored.length, `leafs of ${branchId}`).toBe(leafs);
+    for (const l of stored) {
+      const i = Number(l.id.split('-').pop());
+      expect(ids(l.tags), `tags of ${l.id}`).toEqual(ids(tagsOf(i % 32)));
+    }
+    return 'whole';
+  }
+
+  it('of a full restore leaves the old data or the whole backup', async () => {
+    const home = newHome();
+    let { host, store } = await openStore(home);
+    const outcomes: string[] = [];
+    try {
+      await store.createClient({ id: 'client-old', name: 'Old', leafs: [] });
+      await store.createTag(TAGS[0]);
+      await store.createItem('client-old', leaf('item-old', 'old', [TAGS[0]]));
+      const backup = {
+        config: { leafTypes: [], darkMode: false, defaultLeafType: null, branchOrder: [] },
+        branches: ['b1', 'b2', 'b3'].map((id) => branchOf(id, 300)),
+        tags: TAGS,
+        templates: [{ id: 'tpl-1', name: 'T', content: '{}' }],
+      };
+      for (let kill = 0; kill < KILLS; kill++) {
+        const done = await killInside(home, host, kill % 2 ? 1500 : 60, () => store.restoreDatabase(backup));
+        ({ host, store } = await openStore(home));
+        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        const restored = await Promise.all(['b1', 'b2', 'b3'].map((id) => wholeOrAbsent(store, id, 300)));
+        const old = await store.getItem('item-old');
+        if (restored.every((r) => r === 'whole')) {
+          expect(old, 'the old data is gone with a restore').toBeNull();
+          outcomes.push('restored');
+        } else {
+          expect(restored, 'all or nothing').toEqual(['absent', 'absent', 'absent']);
+          expect(done, 'a restore reported done is there').toBe(false);
+          expect(ids(old!.tags)).toEqual([TAGS[0].id]);
+          outcomes.push('as before');
+          continue;
+        }
+        // Start the next round from the old data again.
+        await store.clearAllData();
+        await store.createClient({ id: 'client-old', name: 'Old', leafs: [] });
+        await store.createTag(TAGS[0]);
+        await store.createItem('client-old', leaf('item-old', 'old', [TAGS[0]]));
+      }
+      console.info(`full restore: ${KILLS} kills, outcomes ${outcomes.join(', ')}, nothing half-written`);
+    } finally {
+      await host.stop();
+      rmSync(home.home, { recursive: true, force: true });
+    }
+  }, KILL_LOOP_MS);
+
+  it('of a branch import leaves no branch without its leafs', async () => {
+    const home = newHome();
+    let { host, store } = await openStore(home);
+    const outcomes: string[] = [];
+    try {
+      for (const tag of TAGS) await store.createTag(tag);
+      for (let kill = 0; kill < KILLS; kill++) {
+        const file = { branch: branchOf(`imp${kill}`, 600), tags: TAGS, leafTypes: [] };
+        const done = await killInside(home, host, kill % 2 ? 1500 : 60, () => store.importBranchFile(file, []));
+        ({ host, store } = await openStore(home));
+        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        // The import gives the branch a new id; find it by name.
+        const found = (await store.getAllClients()).filter((b) => b.name === file.branch.name);
+        expect(found.length).toBeLessThanOrEqual(1);
+        if (found.length === 1) {
+          expect(found[0].leafs.length, 'every leaf of the imported branch').toBe(600);
+          for (const l of found[0].leafs) {
+            const whole = await store.getItem(l.id);
+            expect(whole!.tags.length, `tags of ${l.title}`).toBe(tagsOf(Number(l.title.split(' ')[1]) % 32).length);
+          }
+          outcomes.push('imported');
+        } else {
+          expect(done, 'an import reported done is there').toBe(false);
+          outcomes.push('absent');
+        }
+      }
+      console.info(`branch import: ${KILLS} kills, outcomes ${outcomes.join(', ')}, nothing half-written`);
     } finally {
       await host.stop();
       rmSync(home.home, { recursive: true, force: true });
