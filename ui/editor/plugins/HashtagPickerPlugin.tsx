@@ -27,6 +27,7 @@ import { useReportMenuOpen } from '../menu/useReportMenuOpen';
 import { useLeafContext } from '../editor/leafContext';
 import { hashtagOptions, matchHashtagQuery } from '../hashtags/pickerQuery';
 import { isWholeHashtag } from '../hashtags/hashtagRule';
+import { LOAD_TAG } from './DocumentSyncPlugin';
 
 class TagOption extends EditorMenuOption {
   tag: Tag;
@@ -59,6 +60,14 @@ function $pickerTarget(): Target | null {
   return match === null ? null : { key: node.getKey(), query: match.matchingString, start: match.leadOffset, end: offset };
 }
 
+/** The character just before a collapsed caret in text, or null. */
+function $charBeforeCaret(): string | null {
+  const selection = $getSelection();
+  if (!$isRangeSelection(selection) || !selection.isCollapsed() || selection.anchor.type !== 'text') return null;
+  const offset = selection.anchor.offset;
+  return offset === 0 ? null : selection.anchor.getNode().getTextContent().charAt(offset - 1);
+}
+
 const sameTarget = (a: Target | null, b: Target | null) =>
   a === b || (!!a && !!b && a.key === b.key && a.query === b.query && a.start === b.start && a.end === b.end);
 
@@ -82,7 +91,16 @@ export function HashtagPickerPlugin() {
       setTarget((now) => (sameTarget(now, next) ? now : next));
     };
     return mergeRegister(
-      editor.registerUpdateListener(follow),
+      editor.registerUpdateListener(({ dirtyLeaves, tags }) => {
+        // What was just typed before the caret arms or disarms the picker as
+        // well: key names are not the same in every web view and input method.
+        if (dirtyLeaves.size > 0 && !tags.has(LOAD_TAG)) {
+          const typed = editor.getEditorState().read($charBeforeCaret);
+          if (typed === '#' || typed === '＃') armed.current = true;
+          else if (typed !== null && /\s/.test(typed)) armed.current = false;
+        }
+        follow();
+      }),
       editor.registerCommand(
         KEY_DOWN_COMMAND,
         (event) => {
