@@ -238,7 +238,36 @@ describe('links and typed transforms', () => {
   });
 });
 
-const textOf = (node: StoredNode): string => (node.children ?? []).map((c) => (typeof c.text === 'string' ? c.text : textOf(c))).join('');
+const textOf = (node: StoredNode): string =>
+  (node.children ?? []).map((c) => (c.type === 'linebreak' ? '\n' : typeof c.text === 'string' ? c.text : textOf(c))).join('');
+
+describe('markdown conversion', () => {
+  it('"Convert From Markdown" writes the document as one markdown block and reads it back', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('# Plan');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('- milk');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('Some **bold** words');
+    await saveNow(page);
+    const shape = async () => (await storedBlocks()).map((b) => [b.type, b.listType ?? b.tag ?? b.language ?? '', textOf(b)]);
+    const document = [['heading', 'h1', 'Plan'], ['list', 'bullet', 'milk'], ['paragraph', '', 'Some bold words']];
+    await expect.poll(shape, SAVED).toEqual(document);
+    const convert = page.getByRole('button', { name: 'Convert From Markdown' });
+    await convert.click();
+    await saveNow(page);
+    await expect.poll(shape, SAVED).toEqual([['code', 'markdown', '# Plan\n- milk\nSome **bold** words']]);
+    await convert.click();
+    await saveNow(page);
+    await expect.poll(shape, SAVED).toEqual(document);
+    expect(await editor.locator('strong, b').first().textContent()).toBe('bold');
+    await page.close();
+  });
+});
+
+// A picture the page can show without any network.
+const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==';
 
 describe('typed patterns', () => {
   const inline = (node: object) => ({ type: 'paragraph', children: expect.arrayContaining([expect.objectContaining(node)]) });
@@ -254,7 +283,7 @@ describe('typed patterns', () => {
     ['a **bold** b', '', inline({ text: 'bold', format: 1 })],
     ['an *italic* c', '', inline({ text: 'italic', format: 2 })],
     ['sum $x^2$', '', inline({ type: 'equation', equation: 'x^2', inline: true })],
-    ['![dot](https://example.invalid/dot.png)', '', inline({ type: 'image', src: 'https://example.invalid/dot.png', altText: 'dot', maxWidth: 800 })],
+    [`![dot](${PIXEL})`, '', inline({ type: 'image', src: PIXEL, altText: 'dot', maxWidth: 800 })],
   ])('"%s" then "%s"', async (pattern, after, expected) => {
     const { page } = await openEditor(wide);
     await page.keyboard.type(pattern);
