@@ -7,6 +7,7 @@ import { createPortal } from 'react-dom';
 import { $getNodeByKey, type LexicalEditor, type NodeKey } from 'lexical';
 import { $isDateTimeNode, dateTimeText } from '../../nodes/DateTimeNode';
 import { EDITOR_POPUP_ATTRIBUTE } from '../../editor/menuContext';
+import { belowOrAbove } from '../../menu/popupPlacement';
 import { localTimeZoneName, monthGrid, monthsOffered, sameDay, stampAt, timeOf, yearsOffered } from './dateStamp';
 
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
@@ -65,13 +66,9 @@ function DatePicker({
   const [pos, setPos] = useState({ left: 0, top: 0 });
 
   useLayoutEffect(() => {
-    const a = anchor.getBoundingClientRect();
-    const w = box.current?.offsetWidth ?? 0;
-    const h = box.current?.offsetHeight ?? 0;
-    let top = a.bottom + GAP;
-    if (top + h > window.innerHeight - MARGIN) top = a.top - GAP - h;
-    const left = Math.min(Math.max(MARGIN, a.left), window.innerWidth - w - MARGIN);
-    setPos({ left, top: Math.max(MARGIN, top) });
+    const size = { width: box.current?.offsetWidth ?? 0, height: box.current?.offsetHeight ?? 0 };
+    const view = { width: window.innerWidth, height: window.innerHeight };
+    setPos(belowOrAbove(anchor.getBoundingClientRect(), size, view, GAP, MARGIN));
   }, [anchor]);
 
   useLayoutEffect(() => {

@@ -8,6 +8,7 @@ import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext
 import { mergeRegister } from '@lexical/utils';
 import { $isLinkNode, AutoLinkNode, LinkNode } from '@lexical/link';
 import { EDITOR_POPUP_ATTRIBUTE } from '../../editor/menuContext';
+import { belowOrAbove } from '../../menu/popupPlacement';
 import { LOAD_TAG } from '../../plugins/DocumentSyncPlugin';
 import { EMBED_SERVICES, embedFor, type EmbedKind } from '../embedServices';
 import { createEmbed } from '../InsertObjectPlugin';
@@ -49,8 +50,9 @@ function OfferMenu({ editor, offer, onDone }: { editor: LexicalEditor; offer: Of
   useLayoutEffect(() => {
     const link = editor.getElementByKey(offer.key);
     if (!link) return onDone();
-    const box = link.getBoundingClientRect();
-    setPos({ left: box.left, top: box.bottom + 4 });
+    const size = { width: menu.current?.offsetWidth ?? 0, height: menu.current?.offsetHeight ?? 0 };
+    const view = { width: window.innerWidth, height: window.innerHeight };
+    setPos(belowOrAbove(link.getBoundingClientRect(), size, view, 4, 8));
   }, [editor, offer, onDone]);
   useEffect(() => {
     const outside = (e: PointerEvent) => {
