@@ -61,8 +61,8 @@ void on_done(GObject* source, GAsyncResult* result, gpointer data) {
     g_free(text);
     g_object_unref(value);
     if (figures.is_object()) {
-      std::printf("bench (%s) get_app_version: %.1f us/call over %ld calls\n", where,
-                  figures.value("version", 0.0), run->calls);
+      std::printf("bench (%s) get_app_version: %.1f us/call over %ld calls\n", where, figures.value("version", 0.0),
+                  run->calls);
       std::printf("bench (%s) sql.select SELECT 1 AS x: %.1f us/call over %ld calls\n", where,
                   figures.value("select", 0.0), run->calls);
     }
@@ -83,10 +83,9 @@ void start(Run* run) {
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert(&arguments, "calls", "x", static_cast<gint64>(run->calls));
   g_variant_dict_insert(&arguments, "db", "s", ("sqlite:" + run->db).c_str());
-  webkit_web_view_call_async_javascript_function(run->window->view(), kBenchmarkBody, -1,
-                                                 g_variant_dict_end(&arguments),
-                                                 run->private_world ? kBridgeWorld : nullptr, nullptr, nullptr,
-                                                 on_done, run);
+  webkit_web_view_call_async_javascript_function(
+      run->window->view(), kBenchmarkBody, -1, g_variant_dict_end(&arguments),
+      run->private_world ? kBridgeWorld : nullptr, nullptr, nullptr, on_done, run);
 }
 
 }  // namespace

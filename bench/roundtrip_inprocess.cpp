@@ -26,8 +26,8 @@ void report(const char* name, std::vector<double>& micros) {
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
-  std::printf("%-34s %6zu calls  mean %8.2f us  p50 %8.2f us  p99 %8.2f us\n", name, micros.size(),
-              sum / micros.size(), micros[micros.size() / 2], micros[micros.size() * 99 / 100]);
+  std::printf("%-34s %6zu calls  mean %8.2f us  p50 %8.2f us  p99 %8.2f us\n", name, micros.size(), sum / micros.size(),
+              micros[micros.size() / 2], micros[micros.size() * 99 / 100]);
 }
 
 template <typename F>
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
   };
 
   call("sql.load", {{"db", db}});
-  call("sql.execute", {{"db", db},
-                       {"query", "CREATE TABLE items (id TEXT PRIMARY KEY, title TEXT, status TEXT, updated_at TEXT)"}});
+  call("sql.execute",
+       {{"db", db}, {"query", "CREATE TABLE items (id TEXT PRIMARY KEY, title TEXT, status TEXT, updated_at TEXT)"}});
   call("sql.execute", {{"db", db},
                        {"query", "INSERT INTO items VALUES (?, ?, ?, ?)"},
                        {"values", {"item-1", "First leaf", "todo", "2026-01-01T00:00:00.000Z"}}});

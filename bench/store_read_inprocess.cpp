@@ -100,10 +100,11 @@ int main(int argc, char** argv) {
   }
   std::sort(times.begin(), times.end());
   std::sort(cpu_times.begin(), cpu_times.end());
-  std::printf("in-process SQLite: %zu rows, %.1f MiB of text; median %.1f ms, best %.1f ms over %d runs; "
-              "CPU median %.1f ms\n",
-              totals.rows, totals.bytes / 1048576.0, times[times.size() / 2], times.front(), runs,
-              cpu_times[cpu_times.size() / 2]);
+  std::printf(
+      "in-process SQLite: %zu rows, %.1f MiB of text; median %.1f ms, best %.1f ms over %d runs; "
+      "CPU median %.1f ms\n",
+      totals.rows, totals.bytes / 1048576.0, times[times.size() / 2], times.front(), runs,
+      cpu_times[cpu_times.size() / 2]);
   std::printf("last run by statement:\n");
   for (size_t i = 0; i < totals.statement_ms.size(); ++i)
     std::printf("  %7.1f ms  %s\n", totals.statement_ms[i], kStatements[i]);

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a host C++ file differs from what clang-format (.clang-format)
-# makes of it. Files listed in scripts/format_pending.txt predate the check
-# and are skipped until formatted. With --fix [FILES], formats instead.
+# makes of it. With --fix [FILES], formats instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--fix" ]; then
@@ -13,6 +12,5 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- \
-  'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' |
-  grep -vxF -f <(grep -v '^#' scripts/format_pending.txt) || true)
+  'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 [ ${#files[@]} -eq 0 ] || clang-format --dry-run --Werror "${files[@]}"

@@ -40,8 +40,10 @@ bool parse_arguments(int argc, char** argv, StartOptions& options) {
       options.browser_options.open_browser = false;
     } else if (arg == "--port" || arg.rfind("--port=", 0) == 0) {
       const char* value = nullptr;
-      if (arg == "--port") value = i + 1 < argc ? argv[++i] : nullptr;
-      else value = argv[i] + std::strlen("--port=");
+      if (arg == "--port")
+        value = i + 1 < argc ? argv[++i] : nullptr;
+      else
+        value = argv[i] + std::strlen("--port=");
       if (!value || !parse_port(value, options.browser_options.port)) {
         std::fprintf(stderr, "vantrel: --port needs a number from 0 to 65535\n");
         return false;
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<vantrel::HostCommands> host;
   auto window_size_store = vantrel::platform::make_default_value_store();
   vantrel::NativeAppOptions native;
-  native.make_router = [&host](vantrel::WindowManager& windows, vantrel::Dialogs& dialogs)
-      -> const vantrel::CommandRouter& {
+  native.make_router = [&host](vantrel::WindowManager& windows,
+                               vantrel::Dialogs& dialogs) -> const vantrel::CommandRouter& {
     host = std::make_unique<vantrel::HostCommands>(windows, dialogs, vantrel::platform::make_default_value_store());
     return host->router();
   };

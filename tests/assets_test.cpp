@@ -41,9 +41,7 @@ TEST(ResolveAsset, FilesFoldersAndFallback) {
   }
 }
 
-TEST(ResolveAsset, EmptyTableHasNothing) {
-  EXPECT_EQ(resolve_asset(AssetTable{kTable, kTable}, "/"), nullptr);
-}
+TEST(ResolveAsset, EmptyTableHasNothing) { EXPECT_EQ(resolve_asset(AssetTable{kTable, kTable}, "/"), nullptr); }
 
 }  // namespace
 }  // namespace vantrel

@@ -28,7 +28,8 @@ class ConfigCommandsTest : public TempHome {
   json stored() { return json::parse(read_file(store_file())); }
 
   json full_config() {
-    return json::parse(R"({"storage_location":"/data/notes","item_types":[{"color":"#111111","name":"Call","id":"type-9","extra":1}],
+    return json::parse(
+        R"({"storage_location":"/data/notes","item_types":[{"color":"#111111","name":"Call","id":"type-9","extra":1}],
       "dark_mode":true,"version":"1.2.0","branch_order":["client-2","client-1"],
       "default_leaf_type":"type-9","last_branch_id":"client-1","unknown_key":5})");
   }
@@ -40,9 +41,10 @@ json dw(uint32_t n) { return {{"type", 4}, {"value", n}}; }
 TEST_F(ConfigCommandsTest, WithNoKeyAtAllLoadCreatesTheKeyAndReturnsTheDefaults) {
   CallResult result = load_config(*store);
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.value.dump(),
-            std::string(R"({"storage_location":null,"item_types":)") + kDefaultTypes +
-                R"(,"dark_mode":false,"version":"1.3.1","branch_order":[],"default_leaf_type":null,"last_branch_id":null})");
+  EXPECT_EQ(
+      result.value.dump(),
+      std::string(R"({"storage_location":null,"item_types":)") + kDefaultTypes +
+          R"(,"dark_mode":false,"version":"1.3.1","branch_order":[],"default_leaf_type":null,"last_branch_id":null})");
   EXPECT_TRUE(std::filesystem::exists(store_file()));
 }
 
@@ -62,11 +64,11 @@ TEST_F(ConfigCommandsTest, StoredValuesOfEveryShapeReadWithTheirFallbacks) {
       {"item types not objects", {{"ItemTypes", sz("[1]")}}, "item_types", defaults},
       {"damaged item types", {{"ItemTypes", sz("[{\"id\":")}}, "item_types", defaults},
       {"item type lacking color", {{"ItemTypes", sz(R"([{"id":"a","name":"b"}])")}}, "item_types", defaults},
-      {"item type with a number", {{"ItemTypes", sz(R"([{"id":"a","name":"b","color":1}])")}}, "item_types",
-       defaults},
+      {"item type with a number", {{"ItemTypes", sz(R"([{"id":"a","name":"b","color":1}])")}}, "item_types", defaults},
       {"item types as a number", {{"ItemTypes", dw(1)}}, "item_types", defaults},
       {"item type keys reordered and extra dropped",
-       {{"ItemTypes", sz(R"([{"color":"#000000","x":1,"name":"N","id":"t"}])")}}, "item_types",
+       {{"ItemTypes", sz(R"([{"color":"#000000","x":1,"name":"N","id":"t"}])")}},
+       "item_types",
        json::parse(R"([{"id":"t","name":"N","color":"#000000"}])")},
       {"branch order", {{"BranchOrder", sz(R"(["b","a"])")}}, "branch_order", json::parse(R"(["b","a"])")},
       {"branch order of numbers", {{"BranchOrder", sz("[1]")}}, "branch_order", json::array()},
@@ -154,9 +156,12 @@ class FailingStore : public platform::ValueStore {
 
 TEST_F(ConfigCommandsTest, SaveStopsAtTheFirstFailingValueWithItsMessage) {
   const std::vector<std::pair<std::string, std::string>> order = {
-      {"StorageLocation", "Failed to save storage location: "}, {"DarkMode", "Failed to save dark mode: "},
-      {"ItemTypes", "Failed to save item types: "},           {"BranchOrder", "Failed to save branch order: "},
-      {"DefaultLeafType", "Failed to save default leaf type: "}, {"LastBranchId", "Failed to save last branch id: "},
+      {"StorageLocation", "Failed to save storage location: "},
+      {"DarkMode", "Failed to save dark mode: "},
+      {"ItemTypes", "Failed to save item types: "},
+      {"BranchOrder", "Failed to save branch order: "},
+      {"DefaultLeafType", "Failed to save default leaf type: "},
+      {"LastBranchId", "Failed to save last branch id: "},
   };
   for (size_t i = 0; i < order.size(); ++i) {
     FailingStore failing;

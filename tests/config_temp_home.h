@@ -64,7 +64,7 @@ class TempHome : public ::testing::Test {
   }
 
  private:
-  static constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+  static constexpr const char* kVariables[] = {"HOME",           "XDG_CONFIG_HOME",   "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                                "XDG_STATE_HOME", "XDG_DOCUMENTS_DIR", "PATH"};
   std::filesystem::path root_;
   std::filesystem::path home_;

@@ -1,6 +1,6 @@
+#include "db/legacy_commands.h"
 #include "config_temp_home.h"
 #include "lib/core/config_commands.h"
-#include "db/legacy_commands.h"
 
 namespace vantrel {
 namespace {

@@ -35,7 +35,9 @@ class PlatformFiles : public ::testing::Test {
     ::stat(p.c_str(), &st);
     return st.st_mode & 0777;
   }
-  size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
+  size_t entries() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
 
   fs::path dir_;
 };

@@ -52,19 +52,30 @@ class CommandTable : public ::testing::Test {
 
   CallResult call(const std::string& name, const json& args, const std::string& label = "main") {
     CallResult out = CallResult::failure("no reply");
-    host.router().dispatch(name, args, CallContext{label, Transport::InProcess}, [&](CallResult r) { out = std::move(r); });
+    host.router().dispatch(name, args, CallContext{label, Transport::InProcess},
+                           [&](CallResult r) { out = std::move(r); });
     return out;
   }
 };
 
 TEST_F(CommandTable, HasTheProgramCommandsAndServices) {
-  const char* expected[] = {
-      "load_config", "save_config", "save_window_size", "load_window_size", "get_database_path",
-      "get_storage_path", "move_database", "open_in_explorer", "read_file", "write_file", "pick_file",
-      "pick_vtx_file", "pick_folder", "get_app_version", "open_note_window", "save_app_data", "load_app_data",
-      "migrate_json_to_sqlite", "sql.load", "sql.execute", "sql.batch", "sql.select", "sql.close", "path.join", "shell.open",
-      "process.restart", "dialog.message", "dialog.confirm", "window.minimize", "window.maximize",
-      "window.unmaximize", "window.close", "window.isMaximized", "window.startDragging"};
+  const char* expected[] = {"load_config",        "save_config",
+                            "save_window_size",   "load_window_size",
+                            "get_database_path",  "get_storage_path",
+                            "move_database",      "open_in_explorer",
+                            "read_file",          "write_file",
+                            "pick_file",          "pick_vtx_file",
+                            "pick_folder",        "get_app_version",
+                            "open_note_window",   "save_app_data",
+                            "load_app_data",      "migrate_json_to_sqlite",
+                            "sql.load",           "sql.execute",
+                            "sql.batch",          "sql.select",
+                            "sql.close",          "path.join",
+                            "shell.open",         "process.restart",
+                            "dialog.message",     "dialog.confirm",
+                            "window.minimize",    "window.maximize",
+                            "window.unmaximize",  "window.close",
+                            "window.isMaximized", "window.startDragging"};
   for (const char* name : expected) EXPECT_TRUE(host.router().has(name)) << name;
 }
 
@@ -73,7 +84,9 @@ TEST_F(CommandTable, ForeignWindowsReachCommandsButNotServices) {
   ASSERT_TRUE(version.ok);
   EXPECT_EQ(version.value, "1.3.1");
   for (const char* service : {"sql.load", "sql.batch", "sql.close", "path.join", "shell.open", "window.minimize"}) {
-    CallResult refused = call(service, {{"db", "sqlite:/tmp/x.db"}, {"statements", json::array()}, {"paths", {"a"}}, {"path", "https://x"}}, "other");
+    CallResult refused = call(
+        service, {{"db", "sqlite:/tmp/x.db"}, {"statements", json::array()}, {"paths", {"a"}}, {"path", "https://x"}},
+        "other");
     EXPECT_FALSE(refused.ok) << service;
   }
   EXPECT_TRUE(windows.minimized.empty());

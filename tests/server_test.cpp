@@ -29,17 +29,21 @@ class BrowserServerTest : public ::testing::Test {
                    label_ = ctx.label;
                    reply(CallResult::success("1.3.1"));
                  }});
-    router_.add({"fail", {}, Access::Everyone,
-                 [](const json&, const CallContext&, Reply reply) { reply(CallResult::failure("File does not exist")); }});
+    router_.add({"fail", {}, Access::Everyone, [](const json&, const CallContext&, Reply reply) {
+                   reply(CallResult::failure("File does not exist"));
+                 }});
     // An answer that arrives later, from the loop, like a picker's.
     router_.add({"later", {}, Access::Everyone, [](const json&, const CallContext&, Reply reply) {
                    GSource* timer = g_timeout_source_new(20);
-                   g_source_set_callback(timer, [](gpointer data) -> gboolean {
-                     auto* r = static_cast<Reply*>(data);
-                     (*r)(CallResult::success(42));
-                     delete r;
-                     return G_SOURCE_REMOVE;
-                   }, new Reply(reply), nullptr);
+                   g_source_set_callback(
+                       timer,
+                       [](gpointer data) -> gboolean {
+                         auto* r = static_cast<Reply*>(data);
+                         (*r)(CallResult::success(42));
+                         delete r;
+                         return G_SOURCE_REMOVE;
+                       },
+                       new Reply(reply), nullptr);
                    g_source_attach(timer, g_main_context_get_thread_default());
                    g_source_unref(timer);
                  }});
@@ -48,10 +52,10 @@ class BrowserServerTest : public ::testing::Test {
                    reply(CallResult::success_text(rows_text_));
                  }});
     // The size of what it was sent, answered with as much text.
-    router_.add({"echo", {{"text", ArgKind::AnyText}}, Access::Everyone,
-                 [](const json& args, const CallContext&, Reply reply) {
-                   reply(CallResult::success(args["text"].get<std::string>()));
-                 }});
+    router_.add(
+        {"echo", {{"text", ArgKind::AnyText}}, Access::Everyone, [](const json& args, const CallContext&, Reply reply) {
+           reply(CallResult::success(args["text"].get<std::string>()));
+         }});
     context_ = g_main_context_new();
     loop_ = g_main_loop_new(context_, FALSE);
     loop_thread_ = std::thread([this] {
@@ -78,10 +82,13 @@ class BrowserServerTest : public ::testing::Test {
     // Quit from inside the loop: a quit sent before the thread reached
     // g_main_loop_run would be forgotten and the join would hang.
     GSource* quit = g_idle_source_new();
-    g_source_set_callback(quit, [](gpointer loop) -> gboolean {
-      g_main_loop_quit(static_cast<GMainLoop*>(loop));
-      return G_SOURCE_REMOVE;
-    }, loop_, nullptr);
+    g_source_set_callback(
+        quit,
+        [](gpointer loop) -> gboolean {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_, nullptr);
     g_source_attach(quit, context_);
     g_source_unref(quit);
     loop_thread_.join();
@@ -230,8 +237,9 @@ TEST_F(BrowserServerTest, RefusesBeforeReadingTheBody) {
       {"no token", headers_for("", huge), "HTTP/1.1 403"},
       {"wrong token", headers_for(wrong, huge), "HTTP/1.1 403"},
       {"token but past the size limit", headers_for(token_, kMaxCallBytes + 1), "HTTP/1.1 413"},
-      {"another path", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
-                           "\r\nContent-Length: " + std::to_string(huge) + "\r\n\r\n",
+      {"another path",
+       "POST /upload HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+           "\r\nContent-Length: " + std::to_string(huge) + "\r\n\r\n",
        "HTTP/1.1 405"},
   };
   for (const auto& c : cases) {
@@ -321,8 +329,8 @@ TEST_F(BrowserServerTest, SendsTextAnswersAsTheyAre) {
   // Twice on one connection: the answer's length must be exact for the next
   // call on the kept-alive connection to work.
   for (int round = 0; round < 2; ++round) {
-    auto res = client.Post("/ipc", with_token(token_), R"({"cmd":"rows","args":{},"label":"main"})",
-                           "application/json");
+    auto res =
+        client.Post("/ipc", with_token(token_), R"({"cmd":"rows","args":{},"label":"main"})", "application/json");
     ASSERT_TRUE(res) << round;
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");

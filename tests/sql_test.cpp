@@ -63,8 +63,9 @@ TEST_F(SqlServiceTest, LoadCreatesFileAndRunsSchemaText) {
   EXPECT_TRUE(fs::exists(dir_ / "vantrel.db"));
   ok("sql.execute", {{"db", db_}, {"query", kSchema}, {"values", json::array()}});
   json tables = ok("sql.select", {{"db", db_},
-                                  {"query", "SELECT name FROM sqlite_master WHERE type IN ('table','index') "
-                                            "AND name NOT LIKE 'sqlite_%' ORDER BY name"},
+                                  {"query",
+                                   "SELECT name FROM sqlite_master WHERE type IN ('table','index') "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY name"},
                                   {"values", json::array()}});
   EXPECT_EQ(tables, json::parse(R"([{"name":"clients"},{"name":"idx_items_client"},{"name":"items"}])"));
 }
@@ -72,24 +73,29 @@ TEST_F(SqlServiceTest, LoadCreatesFileAndRunsSchemaText) {
 TEST_F(SqlServiceTest, PlaceholdersTypesAndNulls) {
   ok("sql.load", {{"db", db_}});
   ok("sql.execute", {{"db", db_}, {"query", kSchema}});
-  json first = ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO clients (id, name) VALUES (?, ?)"},
-                                  {"values", {"client-1", "Acme"}}});
+  json first =
+      ok("sql.execute",
+         {{"db", db_}, {"query", "INSERT INTO clients (id, name) VALUES (?, ?)"}, {"values", {"client-1", "Acme"}}});
   EXPECT_EQ(first, json::parse(R"({"rowsAffected":1,"lastInsertId":1})"));
   // Fewer values than placeholders: the rest are NULL.
   ok("sql.execute", {{"db", db_},
                      {"query", "INSERT INTO items (id, client_id, title, rank, score, done) VALUES (?,?,?,?,?,?)"},
                      {"values", {"item-1", "client-1", nullptr, 3, 2.5, true}}});
-  ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO items (id, client_id, title, rank) VALUES (?,?,?,?)"},
+  ok("sql.execute", {{"db", db_},
+                     {"query", "INSERT INTO items (id, client_id, title, rank) VALUES (?,?,?,?)"},
                      {"values", {"item-2", "client-1", "O'Brien; DROP TABLE items;--"}}});
-  json rows = ok("sql.select", {{"db", db_},
-                                {"query", "SELECT id, title, rank, score, done FROM items WHERE client_id = ? ORDER BY id"},
-                                {"values", {"client-1"}}});
+  json rows =
+      ok("sql.select", {{"db", db_},
+                        {"query", "SELECT id, title, rank, score, done FROM items WHERE client_id = ? ORDER BY id"},
+                        {"values", {"client-1"}}});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].dump(), R"({"id":"item-1","title":null,"rank":3,"score":2.5,"done":1})");
-  EXPECT_EQ(rows[1].dump(), R"({"id":"item-2","title":"O'Brien; DROP TABLE items;--","rank":null,"score":null,"done":null})");
+  EXPECT_EQ(rows[1].dump(),
+            R"({"id":"item-2","title":"O'Brien; DROP TABLE items;--","rank":null,"score":null,"done":null})");
 
-  json updated = ok("sql.execute", {{"db", db_}, {"query", "UPDATE items SET done = ? WHERE client_id = ?"},
-                                    {"values", {false, "client-1"}}});
+  json updated =
+      ok("sql.execute",
+         {{"db", db_}, {"query", "UPDATE items SET done = ? WHERE client_id = ?"}, {"values", {false, "client-1"}}});
   EXPECT_EQ(updated["rowsAffected"], 2);
 
   CallResult too_many = call("sql.select", {{"db", db_}, {"query", "SELECT ?"}, {"values", {1, 2}}});
@@ -102,14 +108,18 @@ TEST_F(SqlServiceTest, PlaceholdersTypesAndNulls) {
 TEST_F(SqlServiceTest, ForeignKeysAreEnforcedAndCascade) {
   ok("sql.load", {{"db", db_}});
   ok("sql.execute", {{"db", db_}, {"query", kSchema}});
-  CallResult orphan = call("sql.execute", {{"db", db_}, {"query", "INSERT INTO items (id, client_id) VALUES (?, ?)"},
+  CallResult orphan = call("sql.execute", {{"db", db_},
+                                           {"query", "INSERT INTO items (id, client_id) VALUES (?, ?)"},
                                            {"values", {"item-9", "client-missing"}}});
   ASSERT_FALSE(orphan.ok);
   EXPECT_NE(orphan.error.find("FOREIGN KEY"), std::string::npos) << orphan.error;
 
-  ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO clients VALUES ('client-1', 'A'); "
-                                            "INSERT INTO items (id, client_id) VALUES ('item-1', 'client-1');"}});
-  json deleted = ok("sql.execute", {{"db", db_}, {"query", "DELETE FROM clients WHERE id = ?"}, {"values", {"client-1"}}});
+  ok("sql.execute", {{"db", db_},
+                     {"query",
+                      "INSERT INTO clients VALUES ('client-1', 'A'); "
+                      "INSERT INTO items (id, client_id) VALUES ('item-1', 'client-1');"}});
+  json deleted =
+      ok("sql.execute", {{"db", db_}, {"query", "DELETE FROM clients WHERE id = ?"}, {"values", {"client-1"}}});
   EXPECT_EQ(deleted["rowsAffected"], 1) << "cascaded rows are not counted";
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT COUNT(*) AS n FROM items"}})[0]["n"], 0);
 }
@@ -230,15 +240,19 @@ TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
   EXPECT_NE(runtime.error.find("overflow"), std::string::npos) << runtime.error;
 }
 
-
 TEST_F(SqlServiceTest, BatchWritesAllOrNothing) {
   ok("sql.load", {{"db", db_}});
   ok("sql.execute", {{"db", db_}, {"query", kSchema}});
-  ok("sql.execute", {{"db", db_}, {"query", "INSERT INTO clients VALUES ('client-1', 'A'); "
-                                            "INSERT INTO items (id, client_id, title) VALUES ('item-1', 'client-1', 'kept');"}});
+  ok("sql.execute", {{"db", db_},
+                     {"query",
+                      "INSERT INTO clients VALUES ('client-1', 'A'); "
+                      "INSERT INTO items (id, client_id, title) VALUES ('item-1', 'client-1', 'kept');"}});
   auto dump = [&] {
-    return ok("sql.select", {{"db", db_}, {"query", "SELECT 'c' AS t, id, name AS v FROM clients UNION ALL "
-                                                    "SELECT 'i', id, title FROM items ORDER BY 1, 2"}}).dump();
+    return ok("sql.select", {{"db", db_},
+                             {"query",
+                              "SELECT 'c' AS t, id, name AS v FROM clients UNION ALL "
+                              "SELECT 'i', id, title FROM items ORDER BY 1, 2"}})
+        .dump();
   };
   const std::string before = dump();
   const json good_start = json::array({

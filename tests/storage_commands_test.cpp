@@ -58,8 +58,8 @@ TEST_F(StorageCommandsTest, DocumentsFolderComesFromTheXdgSettings) {
   };
   const std::vector<Case> cases = {
       {"nothing configured", nullptr, nullptr, home() / "Documents"},
-      {"user-dirs relative to home", nullptr, "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
-       home() / "Dokumente"},
+      {"user-dirs relative to home", nullptr,
+       "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", home() / "Dokumente"},
       {"user-dirs absolute", nullptr, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"/srv/docs\"\n",
        "/srv/docs"},
       {"environment wins", "/env/docs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "/env/docs"},

@@ -53,9 +53,9 @@ class UpdaterEndToEnd : public ::testing::Test {
     std::string filler(900 * 1024, '\0');
     randombytes_buf(filler.data(), filler.size());
     write_text(tree / "filler.bin", filler);
-    ASSERT_EQ(run_program({"tar", "-czf", (*root_ / "good.tar.gz").string(), "-C", tree.string(), "vantrel",
-                           "filler.bin"}),
-              0);
+    ASSERT_EQ(
+        run_program({"tar", "-czf", (*root_ / "good.tar.gz").string(), "-C", tree.string(), "vantrel", "filler.bin"}),
+        0);
     ASSERT_EQ(run_program({"tar", "-czf", (*root_ / "empty.tar.gz").string(), "-C", tree.string(), "filler.bin"}), 0);
 
     server_ = new httplib::SSLServer((*root_ / "tls.pem").c_str(), (*root_ / "tls.key").c_str());
@@ -116,8 +116,8 @@ class UpdaterEndToEnd : public ::testing::Test {
   void publish(const std::string& version, const std::string& path, const std::string& signature,
                const std::string& notes = "") {
     json entry = {{"url", base() + path}, {"signature", signature}};
-    json manifest = {{"version", version}, {"pub_date", "2026-12-01T10:00:00Z"},
-                     {"platforms", {{"linux-x86_64", entry}}}};
+    json manifest = {
+        {"version", version}, {"pub_date", "2026-12-01T10:00:00Z"}, {"platforms", {{"linux-x86_64", entry}}}};
     if (!notes.empty()) manifest["notes"] = notes;
     std::lock_guard<std::mutex> lock(served_mutex_);
     *manifest_ = manifest.dump();
@@ -295,8 +295,8 @@ TEST_F(UpdaterEndToEnd, RefusesTamperedOlderOrUnusableInstallersAndInstallsNothi
   };
   const Case cases[] = {
       {"flipped byte", "/sized/tampered.tar.gz", signed_for("1.4.0"), "does not match the file"},
-      {"other key", "/sized/good.tar.gz",
-       stranger.sign(*root_ / "good.tar.gz", "version:1.4.0 platform:linux-x86_64"), "different key"},
+      {"other key", "/sized/good.tar.gz", stranger.sign(*root_ / "good.tar.gz", "version:1.4.0 platform:linux-x86_64"),
+       "different key"},
       {"legacy signature", "/sized/good.tar.gz", signed_for("1.4.0", "good.tar.gz", true), "prehashed"},
       {"older release replayed", "/sized/good.tar.gz", signed_for("1.3.2"), "signed for version \"1.3.2\""},
       {"archive without the program", "/sized/empty.tar.gz", signed_for("1.4.0", "empty.tar.gz"), "unpacked"},

@@ -113,7 +113,7 @@ TEST(ReleaseBinding, TheSignedCommentMustNameTheOfferedVersionAndPlatform) {
       {"version:1.3.2 platform:linux-x86_64", false},    // an older release replayed under 1.4.0
       {"version:1.4.0 platform:windows-x86_64", false},  // another platform's installer
       {"version:1.4.0", false},
-      {"timestamp:1\tfile:x.tar.gz\thashed", false},     // minisign's default comment names no release
+      {"timestamp:1\tfile:x.tar.gz\thashed", false},  // minisign's default comment names no release
       {"version:1.4.00 platform:linux-x86_64", false},
   };
   for (const auto& c : cases)

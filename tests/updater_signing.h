@@ -26,8 +26,7 @@ inline int run_program(std::vector<std::string> args, std::string* output = null
   argv.push_back(nullptr);
   gchar *out = nullptr, *err = nullptr;
   gint status = 0;
-  if (!g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &status,
-                    nullptr))
+  if (!g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &status, nullptr))
     return -1;
   if (output) *output = std::string(out ? out : "") + (err ? err : "");
   g_free(out);
@@ -77,8 +76,8 @@ class SigningKey {
   // older whole-file "Ed" kind.
   std::string sign(const fs::path& file, const std::string& trusted_comment, bool legacy = false) const {
     fs::path sig = file.string() + ".minisig";
-    std::vector<std::string> args = {"minisign", "-S", "-s", secret().string(), "-m", file.string(),
-                                     "-x", sig.string(), "-t", trusted_comment};
+    std::vector<std::string> args = {"minisign", "-S",         "-s", secret().string(), "-m", file.string(),
+                                     "-x",       sig.string(), "-t", trusted_comment};
     if (legacy) args.push_back("-l");
     std::string output;
     EXPECT_EQ(run_program(args, &output), 0) << "minisign -S failed: " << output;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "db/storage_paths.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
-#include "platform/files.h"
 
 namespace vantrel {
 
@@ -50,12 +50,15 @@ CallResult load_app_data() {
 }
 
 void register_legacy_commands(CommandRouter& router) {
-  router.add({"save_app_data", {{"data", ArgKind::AnyText}}, Access::Everyone,
+  router.add({"save_app_data",
+              {{"data", ArgKind::AnyText}},
+              Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(save_app_data(args.at("data").get<std::string>()));
               }});
-  router.add({"load_app_data", {}, Access::Everyone,
-              [](const json&, const CallContext&, Reply reply) { reply(load_app_data()); }});
+  router.add({"load_app_data", {}, Access::Everyone, [](const json&, const CallContext&, Reply reply) {
+                reply(load_app_data());
+              }});
   // Carrying legacy data into the database is the user interface's job; the
   // command stays so that old callers get an answer, and does nothing.
   router.add({"migrate_json_to_sqlite",

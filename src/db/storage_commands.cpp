@@ -86,8 +86,9 @@ CallResult move_database(const std::optional<std::string>& old_location,
   if (fs::equivalent(from, to, ec))
     return CallResult::failure("Failed to copy database file: the old and the new location are the same file");
   if (auto sidecar = sqlite_sidecar_beside(from))
-    return CallResult::failure("Failed to copy database file: the database is still in use or was not closed cleanly (" +
-                               *sidecar + " exists beside it)");
+    return CallResult::failure(
+        "Failed to copy database file: the database is still in use or was not closed cleanly (" + *sidecar +
+        " exists beside it)");
   if (auto sidecar = sqlite_sidecar_beside(to))
     return CallResult::failure("Failed to copy database file: the destination folder holds " + *sidecar +
                                " of another database; remove it or choose another folder");
@@ -110,21 +111,27 @@ CallResult open_in_explorer(const std::string& path) {
 
 void register_storage_commands(CommandRouter& router, platform::ValueStore& store, DatabaseInUse in_use) {
   platform::ValueStore* s = &store;
-  router.add({"get_database_path", {{"storageLocation", ArgKind::TextOrNull}}, Access::Everyone,
+  router.add({"get_database_path",
+              {{"storageLocation", ArgKind::TextOrNull}},
+              Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(get_database_path(text_or_null_arg(args, "storageLocation")));
               }});
-  router.add({"get_storage_path", {}, Access::Everyone,
-              [s](const json&, const CallContext&, Reply reply) { reply(get_storage_path(*s)); }});
+  router.add({"get_storage_path", {}, Access::Everyone, [s](const json&, const CallContext&, Reply reply) {
+                reply(get_storage_path(*s));
+              }});
   router.add({"move_database",
               {{"oldLocation", ArgKind::TextOrNull}, {"newLocation", ArgKind::TextOrNull}},
-              Access::Everyone, [in_use](const json& args, const CallContext&, Reply reply) {
+              Access::Everyone,
+              [in_use](const json& args, const CallContext&, Reply reply) {
                 if (in_use && in_use())
                   return reply(CallResult::failure(
                       "Failed to copy database file: the database is still open in a window; close it before moving"));
                 reply(move_database(text_or_null_arg(args, "oldLocation"), text_or_null_arg(args, "newLocation")));
               }});
-  router.add({"open_in_explorer", {{"path", ArgKind::Text}}, Access::Everyone,
+  router.add({"open_in_explorer",
+              {{"path", ArgKind::Text}},
+              Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(open_in_explorer(args.at("path").get<std::string>()));
               }});

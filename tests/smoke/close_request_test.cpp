@@ -127,15 +127,15 @@ gboolean drive(gpointer data) {
 
 void add_page_commands(CloseRun& run) {
   auto stamp = [&run](const char* name, std::optional<Clock::time_point> Seen::*field, bool close_again) {
-    run.router.add({name, {}, Access::Everyone, [&run, field, close_again](const json&, const CallContext& ctx,
-                                                                           Reply reply) {
-                      Seen& seen = run.seen[ctx.label];
-                      if (!(seen.*field)) seen.*field = Clock::now();
-                      reply(CallResult::success());
-                      // A second close while the page is still busy is ignored.
-                      if (close_again && ctx.label == "editor-slow")
-                        if (AppWindow* window = run.windows->find(ctx.label)) gtk_window_close(window->window());
-                    }});
+    run.router.add(
+        {name, {}, Access::Everyone, [&run, field, close_again](const json&, const CallContext& ctx, Reply reply) {
+           Seen& seen = run.seen[ctx.label];
+           if (!(seen.*field)) seen.*field = Clock::now();
+           reply(CallResult::success());
+           // A second close while the page is still busy is ignored.
+           if (close_again && ctx.label == "editor-slow")
+             if (AppWindow* window = run.windows->find(ctx.label)) gtk_window_close(window->window());
+         }});
   };
   stamp("asked", &Seen::asked, true);
   stamp("written", &Seen::written, false);
@@ -164,36 +164,43 @@ TEST(CloseRequest, PageFinishesItsWritesBeforeTheWindowCloses) {
 
   GtkApplication* app = gtk_application_new("app.vantrel.CloseRequestTest", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-    auto* run = static_cast<CloseRun*>(data);
-    run->context = create_app_web_context(AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
-    run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-    register_window_commands(run->router, *run->windows);
-    run->windows->set_router(&run->router);
-    for (const Case& c : kCases) {
-      WindowSpec spec;
-      spec.label = c.label;
-      spec.title = c.title;
-      spec.path = "/index.html";
-      spec.width = 500;
-      spec.height = 400;
-      std::string error;
-      AppWindow* window = run->windows->create(spec, &error);
-      ASSERT_NE(window, nullptr) << error;
-      g_signal_connect(window->window(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
-        auto* run = static_cast<CloseRun*>(data);
-        const char* title = gtk_window_get_title(GTK_WINDOW(widget));
-        for (const Case& c : kCases)
-          if (title && std::string(title) == c.title) run->seen[c.label].destroyed = Clock::now();
-      }), run);
-      window->present();
-    }
-    g_timeout_add(100, drive, run);
-    // A stuck close must fail the test, not hang it.
-    g_timeout_add_seconds(45, +[](gpointer app) -> gboolean {
-      g_application_quit(G_APPLICATION(app));
-      return G_SOURCE_REMOVE;
-    }, app);
-  }), &run);
+                     auto* run = static_cast<CloseRun*>(data);
+                     run->context = create_app_web_context(
+                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
+                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
+                     register_window_commands(run->router, *run->windows);
+                     run->windows->set_router(&run->router);
+                     for (const Case& c : kCases) {
+                       WindowSpec spec;
+                       spec.label = c.label;
+                       spec.title = c.title;
+                       spec.path = "/index.html";
+                       spec.width = 500;
+                       spec.height = 400;
+                       std::string error;
+                       AppWindow* window = run->windows->create(spec, &error);
+                       ASSERT_NE(window, nullptr) << error;
+                       g_signal_connect(window->window(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
+                                          auto* run = static_cast<CloseRun*>(data);
+                                          const char* title = gtk_window_get_title(GTK_WINDOW(widget));
+                                          for (const Case& c : kCases)
+                                            if (title && std::string(title) == c.title)
+                                              run->seen[c.label].destroyed = Clock::now();
+                                        }),
+                                        run);
+                       window->present();
+                     }
+                     g_timeout_add(100, drive, run);
+                     // A stuck close must fail the test, not hang it.
+                     g_timeout_add_seconds(
+                         45,
+                         +[](gpointer app) -> gboolean {
+                           g_application_quit(G_APPLICATION(app));
+                           return G_SOURCE_REMOVE;
+                         },
+                         app);
+                   }),
+                   &run);
   char* argv[] = {const_cast<char*>("close_request_test"), nullptr};
   // Returns when the last window has closed.
   const auto started = Clock::now();

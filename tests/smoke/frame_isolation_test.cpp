@@ -48,7 +48,8 @@ window.addEventListener('message', async (event) => {
   reports.push(event.data);
   if (reports.length < 2) return;
   await ipc.postMessage({ cmd: 'report', args: { frames: reports } });
-  location.href = ')JS" + foreign_origin + R"JS(/elsewhere';
+  location.href = ')JS" +
+         foreign_origin + R"JS(/elsewhere';
   setTimeout(() => ipc.postMessage({ cmd: 'still_here', args: {} }), 1500);
 });
 )JS";
@@ -77,9 +78,10 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
   std::thread server([&] { foreign.listen_after_bind(); });
   const std::string foreign_origin = "http://127.0.0.1:" + std::to_string(port);
 
-  const std::string top_html = "<!doctype html><html><body><script src='/top.js'></script>"
-                               "<iframe src='/frame.html'></iframe><iframe src='" +
-                               foreign_origin + "/frame.html'></iframe></body></html>";
+  const std::string top_html =
+      "<!doctype html><html><body><script src='/top.js'></script>"
+      "<iframe src='/frame.html'></iframe><iframe src='" +
+      foreign_origin + "/frame.html'></iframe></body></html>";
   const std::string top_js = top_script(foreign_origin);
   const std::string frame_html = "<!doctype html><script src='/frame.js'></script>";
   const std::string frame_js = kFrameScript;
@@ -101,12 +103,16 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
 
   Fixture fixture;
   CommandRouter router;
-  router.add({"probe", {{"from", ArgKind::Text}}, Access::Everyone,
+  router.add({"probe",
+              {{"from", ArgKind::Text}},
+              Access::Everyone,
               [&](const json& args, const CallContext& ctx, Reply reply) {
                 fixture.probes.push_back(args["from"].get<std::string>() + " as " + ctx.label);
                 reply(CallResult::success());
               }});
-  router.add({"report", {{"frames", ArgKind::Array}}, Access::Everyone,
+  router.add({"report",
+              {{"frames", ArgKind::Array}},
+              Access::Everyone,
               [&](const json& args, const CallContext&, Reply reply) {
                 fixture.frames = args["frames"];
                 reply(CallResult::success());
@@ -130,26 +136,30 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
 
   GtkApplication* app = gtk_application_new("app.vantrel.FrameIsolationTest", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-    auto* run = static_cast<Run*>(data);
-    run->context = create_app_web_context(AssetTable{run->assets->data(), run->assets->data() + run->assets->size()},
-                                          *run->policy);
-    run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-    run->windows->set_router(run->router);
-    run->fixture->windows = run->windows.get();
-    WindowSpec spec;
-    spec.label = "main";
-    spec.title = "Frame isolation";
-    spec.path = "/index.html";
-    std::string error;
-    AppWindow* window = run->windows->create(spec, &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->present();
-    // A stuck page must fail the test, not hang it.
-    g_timeout_add_seconds(30, +[](gpointer app) -> gboolean {
-      g_application_quit(G_APPLICATION(app));
-      return G_SOURCE_REMOVE;
-    }, app);
-  }), &run);
+                     auto* run = static_cast<Run*>(data);
+                     run->context = create_app_web_context(
+                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()}, *run->policy);
+                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
+                     run->windows->set_router(run->router);
+                     run->fixture->windows = run->windows.get();
+                     WindowSpec spec;
+                     spec.label = "main";
+                     spec.title = "Frame isolation";
+                     spec.path = "/index.html";
+                     std::string error;
+                     AppWindow* window = run->windows->create(spec, &error);
+                     ASSERT_NE(window, nullptr) << error;
+                     window->present();
+                     // A stuck page must fail the test, not hang it.
+                     g_timeout_add_seconds(
+                         30,
+                         +[](gpointer app) -> gboolean {
+                           g_application_quit(G_APPLICATION(app));
+                           return G_SOURCE_REMOVE;
+                         },
+                         app);
+                   }),
+                   &run);
   char* argv[] = {const_cast<char*>("frame_isolation_test"), nullptr};
   g_application_run(G_APPLICATION(app), 1, argv);
   run.windows.reset();

@@ -106,32 +106,40 @@ TEST(Links, NewWindowLinksGoToTheSystemAndNothingNavigatesAway) {
   run.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
                     reply(CallResult::success());
                     // Give the window manager a moment to map and place the window.
-                    g_timeout_add(500, +[](gpointer data) -> gboolean {
-                      click_every_link(static_cast<LinkRun*>(data));
-                      return G_SOURCE_REMOVE;
-                    }, &run);
+                    g_timeout_add(
+                        500,
+                        +[](gpointer data) -> gboolean {
+                          click_every_link(static_cast<LinkRun*>(data));
+                          return G_SOURCE_REMOVE;
+                        },
+                        &run);
                   }});
 
   GtkApplication* app = gtk_application_new("app.vantrel.LinksTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-    auto* run = static_cast<LinkRun*>(data);
-    run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
-    run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-    run->windows->set_router(&run->router);
-    WindowSpec spec;
-    spec.label = "main";
-    spec.title = "Links";
-    spec.path = "/index.html";
-    spec.decorated = false;
-    std::string error;
-    AppWindow* window = run->windows->create(spec, &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->present();
-    g_timeout_add_seconds(40, +[](gpointer app) -> gboolean {
-      g_application_quit(G_APPLICATION(app));
-      return G_SOURCE_REMOVE;
-    }, app);
-  }), &run);
+  g_signal_connect(
+      app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
+        auto* run = static_cast<LinkRun*>(data);
+        run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
+        run->windows = std::make_unique<GtkWindowManager>(app, run->context);
+        run->windows->set_router(&run->router);
+        WindowSpec spec;
+        spec.label = "main";
+        spec.title = "Links";
+        spec.path = "/index.html";
+        spec.decorated = false;
+        std::string error;
+        AppWindow* window = run->windows->create(spec, &error);
+        ASSERT_NE(window, nullptr) << error;
+        window->present();
+        g_timeout_add_seconds(
+            40,
+            +[](gpointer app) -> gboolean {
+              g_application_quit(G_APPLICATION(app));
+              return G_SOURCE_REMOVE;
+            },
+            app);
+      }),
+      &run);
   char* argv[] = {const_cast<char*>("link_policy_test"), nullptr};
   g_application_run(G_APPLICATION(app), 1, argv);
   run.windows.reset();

@@ -43,8 +43,10 @@ void on_main_ready(ReadinessProbe& probe) {
     const std::string item = *it;
     probe.router.dispatch("open_note_window", json{{"itemId", item}, {"itemTitle", "Smoke Leaf"}},
                           CallContext{"main", Transport::Native}, [item](CallResult result) {
-                            if (result.ok) std::printf("open_note_window %s: ok\n", item.c_str());
-                            else std::printf("open_note_window %s: %s\n", item.c_str(), result.error.c_str());
+                            if (result.ok)
+                              std::printf("open_note_window %s: ok\n", item.c_str());
+                            else
+                              std::printf("open_note_window %s: %s\n", item.c_str(), result.error.c_str());
                             std::fflush(stdout);
                           });
   }
@@ -84,8 +86,8 @@ gboolean poll(gpointer data) {
     if (probe->ready.count(label) || probe->asking.count(label)) continue;
     AppWindow* window = probe->windows.find(label);
     probe->asking.insert(label);
-    webkit_web_view_evaluate_javascript(window->view(), kReadyQuestion,
-                                        -1, nullptr, nullptr, nullptr, on_answer, new Question{probe, label});
+    webkit_web_view_evaluate_javascript(window->view(), kReadyQuestion, -1, nullptr, nullptr, nullptr, on_answer,
+                                        new Question{probe, label});
   }
   return G_SOURCE_CONTINUE;
 }
@@ -100,7 +102,8 @@ void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router)
   const long bench_calls = bench ? std::strtol(bench, nullptr, 10) : 0;
   if (!print_ready && !(open_item && *open_item) && bench_calls <= 0) return;
   // Lives as long as the process: the hooks run until the loop ends.
-  auto* probe = new ReadinessProbe{windows, router, print_ready, open_item ? open_item : "", bench_calls, {}, {}, false};
+  auto* probe =
+      new ReadinessProbe{windows, router, print_ready, open_item ? open_item : "", bench_calls, {}, {}, false};
   g_timeout_add(100, poll, probe);
 }
 

@@ -3,8 +3,8 @@
 // was captured on its way to the page). Needs a display with openbox.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,18 +56,22 @@ void drag(DragRun* run) {
                               " 100 100 mousedown 1 sleep 1 mousemove_relative 100 60 sleep 0.5 "
                               "mousemove_relative 50 20 sleep 1 mouseup 1";
   g_spawn_command_line_async(command.c_str(), nullptr);
-  g_timeout_add(5000, +[](gpointer data) -> gboolean {
-    auto* run = static_cast<DragRun*>(data);
-    run->after = position_of(run->window_id);
-    run->windows->close("main");
-    return G_SOURCE_REMOVE;
-  }, run);
+  g_timeout_add(
+      5000,
+      +[](gpointer data) -> gboolean {
+        auto* run = static_cast<DragRun*>(data);
+        run->after = position_of(run->window_id);
+        run->windows->close("main");
+        return G_SOURCE_REMOVE;
+      },
+      run);
 }
 
 TEST(WindowDrag, StartDraggingMovesTheWindowWithThePointer) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
-  const std::string page = "<!doctype html><html><body style='margin:0;height:100vh'>drag me"
-                           "<script src='/page.js'></script></body></html>";
+  const std::string page =
+      "<!doctype html><html><body style='margin:0;height:100vh'>drag me"
+      "<script src='/page.js'></script></body></html>";
   const std::string script = kScript;
   DragRun run;
   run.assets = {
@@ -77,37 +81,45 @@ TEST(WindowDrag, StartDraggingMovesTheWindowWithThePointer) {
   };
   run.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
                     reply(CallResult::success());
-                    g_timeout_add(500, +[](gpointer data) -> gboolean {
-                      drag(static_cast<DragRun*>(data));
-                      return G_SOURCE_REMOVE;
-                    }, &run);
+                    g_timeout_add(
+                        500,
+                        +[](gpointer data) -> gboolean {
+                          drag(static_cast<DragRun*>(data));
+                          return G_SOURCE_REMOVE;
+                        },
+                        &run);
                   }});
 
   GtkApplication* app = gtk_application_new("app.vantrel.WindowDragTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-    auto* run = static_cast<DragRun*>(data);
-    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-      g_application_quit(G_APPLICATION(app));
-      return;
-    }
-    run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
-    run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-    register_window_commands(run->router, *run->windows);
-    run->windows->set_router(&run->router);
-    WindowSpec spec;
-    spec.label = "main";
-    spec.title = "Drag";
-    spec.path = "/index.html";
-    spec.decorated = false;
-    std::string error;
-    AppWindow* window = run->windows->create(spec, &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->present();
-    g_timeout_add_seconds(40, +[](gpointer app) -> gboolean {
-      g_application_quit(G_APPLICATION(app));
-      return G_SOURCE_REMOVE;
-    }, app);
-  }), &run);
+  g_signal_connect(
+      app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
+        auto* run = static_cast<DragRun*>(data);
+        if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+          g_application_quit(G_APPLICATION(app));
+          return;
+        }
+        run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
+        run->windows = std::make_unique<GtkWindowManager>(app, run->context);
+        register_window_commands(run->router, *run->windows);
+        run->windows->set_router(&run->router);
+        WindowSpec spec;
+        spec.label = "main";
+        spec.title = "Drag";
+        spec.path = "/index.html";
+        spec.decorated = false;
+        std::string error;
+        AppWindow* window = run->windows->create(spec, &error);
+        ASSERT_NE(window, nullptr) << error;
+        window->present();
+        g_timeout_add_seconds(
+            40,
+            +[](gpointer app) -> gboolean {
+              g_application_quit(G_APPLICATION(app));
+              return G_SOURCE_REMOVE;
+            },
+            app);
+      }),
+      &run);
   char* argv[] = {const_cast<char*>("window_drag_test"), nullptr};
   g_application_run(G_APPLICATION(app), 1, argv);
   run.windows.reset();

@@ -17,9 +17,9 @@ TEST(SizeRestore, DimensionsBecomeUnsigned32BitPixels) {
     std::uint32_t pixels;
   } cases[] = {
       {1200, 1200},
-      {799.99, 799},           // fractions are cut off, not rounded
-      {300, 300},              // the window's minimum does the rest
-      {-5, 0},                 // negatives give 0
+      {799.99, 799},  // fractions are cut off, not rounded
+      {300, 300},     // the window's minimum does the rest
+      {-5, 0},        // negatives give 0
       {-0.5, 0},
       {4294967295.0, 4294967295u},
       {4294967296.0, 4294967295u},  // above the range saturates
@@ -45,9 +45,9 @@ TEST(AppOrigin, OnlyOurOwnOriginCounts) {
   for (const char* ours : {"vantrel://app", "vantrel://app/", "vantrel://app/index.html",
                            "vantrel://app/editor?id=item-1", "vantrel://app?x", "vantrel://app#top"})
     EXPECT_TRUE(is_app_uri(ours)) << ours;
-  for (const char* foreign : {"vantrel://app.evil.example/", "vantrel://app@evil.example/", "vantrel://apps/",
-                              "vantrel://other/index.html", "http://app/", "https://example.com/vantrel://app/",
-                              "about:blank", "data:text/html,hi", ""})
+  for (const char* foreign :
+       {"vantrel://app.evil.example/", "vantrel://app@evil.example/", "vantrel://apps/", "vantrel://other/index.html",
+        "http://app/", "https://example.com/vantrel://app/", "about:blank", "data:text/html,hi", ""})
     EXPECT_FALSE(is_app_uri(foreign)) << foreign;
 }
 

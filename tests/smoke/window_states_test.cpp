@@ -73,32 +73,39 @@ TEST(WindowStates, PageDrivesWindowOperationsAndHearsResizedEvents) {
 
   GtkApplication* app = gtk_application_new("app.vantrel.WindowStatesTest", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-    auto* run = static_cast<Run*>(data);
-    run->context = create_app_web_context(AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
-    run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-    register_window_commands(run->router, *run->windows);
-    run->router.add({"report", {{"steps", ArgKind::Object}}, Access::Everyone,
-                     [run](const json& args, const CallContext&, Reply reply) {
-                       run->steps = args["steps"];
-                       reply(CallResult::success());
-                     }});
-    run->windows->set_router(&run->router);
-    WindowSpec spec;
-    spec.label = "main";
-    spec.title = "Window states";
-    spec.path = "/index.html";
-    spec.min_width = 640;
-    spec.min_height = 480;
-    spec.decorated = false;
-    std::string error;
-    AppWindow* window = run->windows->create(spec, &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->present();
-    g_timeout_add_seconds(40, +[](gpointer app) -> gboolean {
-      g_application_quit(G_APPLICATION(app));
-      return G_SOURCE_REMOVE;
-    }, app);
-  }), &run);
+                     auto* run = static_cast<Run*>(data);
+                     run->context = create_app_web_context(
+                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
+                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
+                     register_window_commands(run->router, *run->windows);
+                     run->router.add({"report",
+                                      {{"steps", ArgKind::Object}},
+                                      Access::Everyone,
+                                      [run](const json& args, const CallContext&, Reply reply) {
+                                        run->steps = args["steps"];
+                                        reply(CallResult::success());
+                                      }});
+                     run->windows->set_router(&run->router);
+                     WindowSpec spec;
+                     spec.label = "main";
+                     spec.title = "Window states";
+                     spec.path = "/index.html";
+                     spec.min_width = 640;
+                     spec.min_height = 480;
+                     spec.decorated = false;
+                     std::string error;
+                     AppWindow* window = run->windows->create(spec, &error);
+                     ASSERT_NE(window, nullptr) << error;
+                     window->present();
+                     g_timeout_add_seconds(
+                         40,
+                         +[](gpointer app) -> gboolean {
+                           g_application_quit(G_APPLICATION(app));
+                           return G_SOURCE_REMOVE;
+                         },
+                         app);
+                   }),
+                   &run);
   char* argv[] = {const_cast<char*>("window_states_test"), nullptr};
   // Returns once the page's window.close has closed the only window.
   g_application_run(G_APPLICATION(app), 1, argv);
@@ -161,8 +168,8 @@ TEST(Dialogs, DismissedPickersAnswerNullAndAlertsComplete) {
   const struct {
     Dialogs::Kind kind;
     const char* filter;  // the one filter the chooser offers, or nullptr
-  } pickers[] = {{Dialogs::Kind::AnyFile, nullptr}, {Dialogs::Kind::VtxFile, "Vantrel Backup"},
-                 {Dialogs::Kind::Folder, nullptr}};
+  } pickers[] = {
+      {Dialogs::Kind::AnyFile, nullptr}, {Dialogs::Kind::VtxFile, "Vantrel Backup"}, {Dialogs::Kind::Folder, nullptr}};
   for (const auto& picker : pickers) {
     std::optional<PickResult> result;
     dialogs.pick(picker.kind, [&](PickResult r) { result = std::move(r); });

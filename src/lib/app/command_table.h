@@ -12,7 +12,6 @@
 
 namespace vantrel {
 
-
 class HostCommands {
  public:
   HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique_ptr<platform::ValueStore> store);

@@ -8,8 +8,8 @@ namespace vantrel {
 ParsedCall parse_call(std::string_view text) {
   ParsedCall call;
   if (!platform::json_depth_within(text)) {
-    call.error = "A call may nest lists and objects at most " + std::to_string(platform::kMaxJsonDepth) +
-                 " levels deep";
+    call.error =
+        "A call may nest lists and objects at most " + std::to_string(platform::kMaxJsonDepth) + " levels deep";
     return call;
   }
   json body = json::parse(text, nullptr, false);

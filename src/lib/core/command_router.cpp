@@ -112,8 +112,7 @@ std::string check_arg(const ArgSpec& spec, const json* value) {
 
 }  // namespace
 
-std::string validate_args(const std::string& command, const std::vector<ArgSpec>& specs,
-                          const json& args) {
+std::string validate_args(const std::string& command, const std::vector<ArgSpec>& specs, const json& args) {
   // A call without arguments may arrive as null; treat it like {}.
   if (!args.is_null() && !args.is_object()) return refusal(command, "arguments must be an object");
   for (const ArgSpec& spec : specs) {
@@ -153,8 +152,7 @@ void CommandRouter::add(Command command) {
 
 bool CommandRouter::has(const std::string& name) const { return commands_.count(name) != 0; }
 
-void CommandRouter::dispatch(const std::string& name, const json& args, const CallContext& ctx,
-                             Reply reply) const {
+void CommandRouter::dispatch(const std::string& name, const json& args, const CallContext& ctx, Reply reply) const {
   auto it = commands_.find(name);
   if (it == commands_.end()) {
     reply(CallResult::failure(refusal(name, "no such command")));

@@ -71,10 +71,10 @@ enum class ArgKind {
   Boolean,
   Object,
   Array,
-  TextArray,   // an array of strings without NUL
-  AppConfig,   // the configuration record (see config validation)
-  Any,         // present, any JSON value
-  OptionalAny, // may be missing
+  TextArray,    // an array of strings without NUL
+  AppConfig,    // the configuration record (see config validation)
+  Any,          // present, any JSON value
+  OptionalAny,  // may be missing
 };
 
 struct ArgSpec {
@@ -83,8 +83,8 @@ struct ArgSpec {
 };
 
 enum class Access {
-  Everyone,     // the program's own commands: every window may call them
-  AppWindows,   // platform services: only windows labelled "main" or "editor-*"
+  Everyone,    // the program's own commands: every window may call them
+  AppWindows,  // platform services: only windows labelled "main" or "editor-*"
 };
 
 struct Command {
@@ -102,8 +102,7 @@ class CommandRouter {
   bool has(const std::string& name) const;
   // Validates the arguments and the caller's rights, then runs the command.
   // A refused call never reaches the handler; reply gets the refusal text.
-  void dispatch(const std::string& name, const json& args, const CallContext& ctx,
-                Reply reply) const;
+  void dispatch(const std::string& name, const json& args, const CallContext& ctx, Reply reply) const;
 
  private:
   std::map<std::string, Command> commands_;
@@ -111,8 +110,7 @@ class CommandRouter {
 
 // Returns an empty string when `args` satisfies `specs`, else the refusal text
 // naming the command and the argument.
-std::string validate_args(const std::string& command, const std::vector<ArgSpec>& specs,
-                          const json& args);
+std::string validate_args(const std::string& command, const std::vector<ArgSpec>& specs, const json& args);
 
 // True for the labels the platform services are open to.
 bool is_app_window_label(const std::string& label);

@@ -1,7 +1,7 @@
 #include "lib/core/config_commands.h"
 
-#include "lib/core/config_numbers.h"
 #include "lib/core/app_version.h"
+#include "lib/core/config_numbers.h"
 #include "lib/core/config_record.h"
 #include "platform/log.h"
 
@@ -83,13 +83,12 @@ CallResult save_config(platform::ValueStore& store, const json& config) {
   std::string item_types;
   std::string branch_order;
 
-  if (auto failed = write("StorageLocation",
-                          text_value(optional_text(config, "storage_location").value_or(kDefaultStorageText)),
-                          "Failed to save storage location: "))
+  if (auto failed =
+          write("StorageLocation", text_value(optional_text(config, "storage_location").value_or(kDefaultStorageText)),
+                "Failed to save storage location: "))
     return *failed;
   bool dark_mode = config.value("dark_mode", false);
-  if (auto failed = write("DarkMode", dword_value(dark_mode ? 1 : 0), "Failed to save dark mode: "))
-    return *failed;
+  if (auto failed = write("DarkMode", dword_value(dark_mode ? 1 : 0), "Failed to save dark mode: ")) return *failed;
   try {
     item_types = item_types_text(config.at("item_types"));
   } catch (const std::exception& e) {
@@ -102,8 +101,7 @@ CallResult save_config(platform::ValueStore& store, const json& config) {
   } catch (const std::exception& e) {
     return CallResult::failure(std::string("Failed to serialize branch order: ") + e.what());
   }
-  if (auto failed = write("BranchOrder", text_value(branch_order), "Failed to save branch order: "))
-    return *failed;
+  if (auto failed = write("BranchOrder", text_value(branch_order), "Failed to save branch order: ")) return *failed;
   if (auto failed = write("DefaultLeafType", text_value(optional_text(config, "default_leaf_type").value_or("")),
                           "Failed to save default leaf type: "))
     return *failed;
@@ -139,11 +137,16 @@ std::optional<StoredWindowSize> load_window_size(platform::ValueStore& store) {
 
 void register_config_commands(CommandRouter& router, platform::ValueStore& store) {
   platform::ValueStore* s = &store;
-  router.add({"load_config", {}, Access::Everyone,
-              [s](const json&, const CallContext&, Reply reply) { reply(load_config(*s)); }});
-  router.add({"save_config", {{"config", ArgKind::AppConfig}}, Access::Everyone,
+  router.add({"load_config", {}, Access::Everyone, [s](const json&, const CallContext&, Reply reply) {
+                reply(load_config(*s));
+              }});
+  router.add({"save_config",
+              {{"config", ArgKind::AppConfig}},
+              Access::Everyone,
               [s](const json& args, const CallContext&, Reply reply) { reply(save_config(*s, args.at("config"))); }});
-  router.add({"save_window_size", {{"width", ArgKind::Number}, {"height", ArgKind::Number}}, Access::Everyone,
+  router.add({"save_window_size",
+              {{"width", ArgKind::Number}, {"height", ArgKind::Number}},
+              Access::Everyone,
               [s](const json& args, const CallContext&, Reply reply) {
                 reply(save_window_size(*s, args.at("width").get<double>(), args.at("height").get<double>()));
               }});

@@ -33,7 +33,8 @@ CallResult read_text_file(const std::string& path) {
   std::string text;
   std::error_code problem = platform::read_whole_file(path, text);
   if (problem) return CallResult::failure("Failed to read file: " + os_reason(problem));
-  if (!platform::is_valid_utf8(text)) return CallResult::failure("Failed to read file: stream did not contain valid UTF-8");
+  if (!platform::is_valid_utf8(text))
+    return CallResult::failure("Failed to read file: stream did not contain valid UTF-8");
   log_line("File read from: " + quote_path(path));
   return CallResult::success(std::move(text));
 }
@@ -59,11 +60,13 @@ CallResult write_text_file(const std::string& path, const std::string& contents)
 }
 
 void register_file_commands(CommandRouter& router) {
-  router.add({"read_file", {{"path", ArgKind::Text}}, Access::Everyone,
-              [](const json& args, const CallContext&, Reply reply) {
-                reply(read_text_file(args["path"].get<std::string>()));
-              }});
-  router.add({"write_file", {{"path", ArgKind::Text}, {"contents", ArgKind::AnyText}}, Access::Everyone,
+  router.add(
+      {"read_file", {{"path", ArgKind::Text}}, Access::Everyone, [](const json& args, const CallContext&, Reply reply) {
+         reply(read_text_file(args["path"].get<std::string>()));
+       }});
+  router.add({"write_file",
+              {{"path", ArgKind::Text}, {"contents", ArgKind::AnyText}},
+              Access::Everyone,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(write_text_file(args["path"].get<std::string>(), args["contents"].get<std::string>()));
               }});

@@ -40,14 +40,18 @@ std::string bind_values(sqlite3* handle, sqlite3_stmt* stmt, const json& values)
   int index = 1;
   for (const json& v : values) {
     int rc;
-    if (v.is_null()) rc = sqlite3_bind_null(stmt, index);
-    else if (v.is_boolean()) rc = sqlite3_bind_int(stmt, index, v.get<bool>() ? 1 : 0);
+    if (v.is_null())
+      rc = sqlite3_bind_null(stmt, index);
+    else if (v.is_boolean())
+      rc = sqlite3_bind_int(stmt, index, v.get<bool>() ? 1 : 0);
     else if (v.is_number_integer() && v.is_number_unsigned()) {
       auto u = v.get<std::uint64_t>();
       rc = u > static_cast<std::uint64_t>(INT64_MAX) ? sqlite3_bind_double(stmt, index, static_cast<double>(u))
                                                      : sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(u));
-    } else if (v.is_number_integer()) rc = sqlite3_bind_int64(stmt, index, v.get<std::int64_t>());
-    else if (v.is_number_float()) rc = sqlite3_bind_double(stmt, index, v.get<double>());
+    } else if (v.is_number_integer())
+      rc = sqlite3_bind_int64(stmt, index, v.get<std::int64_t>());
+    else if (v.is_number_float())
+      rc = sqlite3_bind_double(stmt, index, v.get<double>());
     else if (v.is_string()) {
       const auto& s = v.get_ref<const std::string&>();
       rc = sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -140,22 +144,29 @@ class JsonTextWriter {
 
   void escape(unsigned char c) {
     switch (c) {
-      case '"': return raw("\\\"");
-      case '\\': return raw("\\\\");
-      case '\b': return raw("\\b");
-      case '\f': return raw("\\f");
-      case '\n': return raw("\\n");
-      case '\r': return raw("\\r");
-      case '\t': return raw("\\t");
-      default: unit(c);
+      case '"':
+        return raw("\\\"");
+      case '\\':
+        return raw("\\\\");
+      case '\b':
+        return raw("\\b");
+      case '\f':
+        return raw("\\f");
+      case '\n':
+        return raw("\\n");
+      case '\r':
+        return raw("\\r");
+      case '\t':
+        return raw("\\t");
+      default:
+        unit(c);
     }
   }
 
   static char32_t decode(const unsigned char* p, std::size_t len) {
     if (len == 2) return (char32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
     if (len == 3) return (char32_t(p[0] & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-    return (char32_t(p[0] & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) |
-           (p[3] & 0x3F);
+    return (char32_t(p[0] & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) | (p[3] & 0x3F);
   }
 
   void code_point(char32_t cp) {
@@ -186,8 +197,8 @@ class JsonTextWriter {
       std::memcpy(&w, p + i, 8);
       // Bytes >= 0x80, < 0x20, '"' and '\\'. A borrow can only mark bytes
       // above a real hit, so the lowest mark is exact.
-      std::uint64_t hits = (w & high) | ((w - ones * 0x20) & ~w & high) | has_zero(w ^ (ones * '"')) |
-                           has_zero(w ^ (ones * '\\'));
+      std::uint64_t hits =
+          (w & high) | ((w - ones * 0x20) & ~w & high) | has_zero(w ^ (ones * '"')) | has_zero(w ^ (ones * '\\'));
       if (hits) return i + (std::countr_zero(hits) >> 3);
     }
     while (i < n && kPlain[p[i]]) ++i;
@@ -237,8 +248,10 @@ class JsonTextWriter {
 
 void write_column(JsonTextWriter& out, sqlite3_stmt* stmt, int i) {
   switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return out.integer(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT: return out.real(sqlite3_column_double(stmt, i));
+    case SQLITE_INTEGER:
+      return out.integer(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+      return out.real(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT: {
       const unsigned char* text = sqlite3_column_text(stmt, i);
       return out.string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
@@ -253,7 +266,8 @@ void write_column(JsonTextWriter& out, sqlite3_stmt* stmt, int i) {
       }
       return out.raw(']');
     }
-    default: return out.raw("null");
+    default:
+      return out.raw("null");
   }
 }
 
@@ -299,7 +313,8 @@ CallResult SqlService::load(const std::string& db) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (find(db)) return CallResult::success(db);
   if (db.compare(0, kScheme.size(), kScheme) != 0 || db.size() == kScheme.size())
-    return CallResult::failure("Failed to load database " + db + ": the connection text must be \"sqlite:\" followed by a path");
+    return CallResult::failure("Failed to load database " + db +
+                               ": the connection text must be \"sqlite:\" followed by a path");
   std::string path = db.substr(kScheme.size());
   if (has_nul(path)) return CallResult::failure("Failed to load database: the path contains a NUL character");
   sqlite3* handle = nullptr;
@@ -407,8 +422,8 @@ CallResult SqlService::batch(const std::string& db, const json& statements) {
   for (std::size_t i = 0; i < statements.size() && problem.empty(); ++i) {
     const json& s = statements[i];
     auto values = s.find("values");
-    problem = run(handle, s["query"].get_ref<const std::string&>(), values == s.end() ? json() : *values,
-                  rows_affected);
+    problem =
+        run(handle, s["query"].get_ref<const std::string&>(), values == s.end() ? json() : *values, rows_affected);
     if (!problem.empty())
       problem = "Statement " + std::to_string(i + 1) + " of " + std::to_string(statements.size()) +
                 " failed, nothing was written: " + problem;
@@ -486,33 +501,43 @@ bool SqlService::any_open() const {
 }
 
 void register_sql_service(CommandRouter& router, SqlService& sql) {
-  router.add({"sql.load", {{"db", ArgKind::Text}}, Access::AppWindows,
-              [&sql](const json& args, const CallContext&, Reply reply) {
-                reply(sql.load(args["db"].get<std::string>()));
-              }});
+  router.add(
+      {"sql.load",
+       {{"db", ArgKind::Text}},
+       Access::AppWindows,
+       [&sql](const json& args, const CallContext&, Reply reply) { reply(sql.load(args["db"].get<std::string>())); }});
   auto values_of = [](const json& args) -> json {
     auto it = args.find("values");
     return it == args.end() ? json() : *it;
   };
-  router.add({"sql.execute", {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
-              Access::AppWindows, [&sql, values_of](const json& args, const CallContext&, Reply reply) {
+  router.add({"sql.execute",
+              {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
+              Access::AppWindows,
+              [&sql, values_of](const json& args, const CallContext&, Reply reply) {
                 json values = values_of(args);
                 if (!values.is_null() && !values.is_array())
-                  return reply(CallResult::failure("Command sql.execute refused: argument \"values\" must be an array"));
+                  return reply(
+                      CallResult::failure("Command sql.execute refused: argument \"values\" must be an array"));
                 reply(sql.execute(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
               }});
-  router.add({"sql.batch", {{"db", ArgKind::Text}, {"statements", ArgKind::Array}}, Access::AppWindows,
+  router.add({"sql.batch",
+              {{"db", ArgKind::Text}, {"statements", ArgKind::Array}},
+              Access::AppWindows,
               [&sql](const json& args, const CallContext&, Reply reply) {
                 reply(sql.batch(args["db"].get<std::string>(), args["statements"]));
               }});
-  router.add({"sql.select", {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
-              Access::AppWindows, [&sql, values_of](const json& args, const CallContext&, Reply reply) {
+  router.add({"sql.select",
+              {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
+              Access::AppWindows,
+              [&sql, values_of](const json& args, const CallContext&, Reply reply) {
                 json values = values_of(args);
                 if (!values.is_null() && !values.is_array())
                   return reply(CallResult::failure("Command sql.select refused: argument \"values\" must be an array"));
                 reply(sql.select_text(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
               }});
-  router.add({"sql.close", {{"db", ArgKind::TextOrNull}}, Access::AppWindows,
+  router.add({"sql.close",
+              {{"db", ArgKind::TextOrNull}},
+              Access::AppWindows,
               [&sql](const json& args, const CallContext&, Reply reply) {
                 auto it = args.find("db");
                 std::optional<std::string> db;

@@ -88,11 +88,15 @@ std::string join_paths(const std::vector<std::string>& parts) {
 }
 
 void register_system_services(CommandRouter& router) {
-  router.add({"path.join", {{"paths", ArgKind::TextArray}}, Access::AppWindows,
+  router.add({"path.join",
+              {{"paths", ArgKind::TextArray}},
+              Access::AppWindows,
               [](const json& args, const CallContext&, Reply reply) {
                 reply(CallResult::success(join_paths(args["paths"].get<std::vector<std::string>>())));
               }});
-  router.add({"shell.open", {{"path", ArgKind::Text}}, Access::AppWindows,
+  router.add({"shell.open",
+              {{"path", ArgKind::Text}},
+              Access::AppWindows,
               [](const json& args, const CallContext&, Reply reply) {
                 const auto address = args["path"].get<std::string>();
                 if (!is_openable_address(address))

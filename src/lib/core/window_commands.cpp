@@ -21,13 +21,17 @@ EditorWindowRequest editor_window_request(const std::string& item_id, const std:
 }
 
 void register_window_commands(CommandRouter& router, WindowManager& windows) {
-  router.add({"open_note_window", {{"itemId", ArgKind::Text}, {"itemTitle", ArgKind::AnyText}}, Access::Everyone,
+  router.add({"open_note_window",
+              {{"itemId", ArgKind::Text}, {"itemTitle", ArgKind::AnyText}},
+              Access::Everyone,
               [&windows](const json& args, const CallContext&, Reply reply) {
-                auto request = editor_window_request(args["itemId"].get<std::string>(),
-                                                     args["itemTitle"].get<std::string>());
+                auto request =
+                    editor_window_request(args["itemId"].get<std::string>(), args["itemTitle"].get<std::string>());
                 windows.open_editor(request, [reply](std::optional<std::string> error) {
-                  if (error) reply(CallResult::failure("Failed to create window: " + *error));
-                  else reply(CallResult::success());
+                  if (error)
+                    reply(CallResult::failure("Failed to create window: " + *error));
+                  else
+                    reply(CallResult::success());
                 });
               }});
 
@@ -47,10 +51,10 @@ void register_window_commands(CommandRouter& router, WindowManager& windows) {
                 reply(CallResult::success());
                 windows.close(ctx.label);
               }});
-  router.add({"window.isMaximized", {}, Access::AppWindows,
-              [&windows](const json&, const CallContext& ctx, Reply reply) {
-                reply(CallResult::success(windows.is_maximized(ctx.label)));
-              }});
+  router.add(
+      {"window.isMaximized", {}, Access::AppWindows, [&windows](const json&, const CallContext& ctx, Reply reply) {
+         reply(CallResult::success(windows.is_maximized(ctx.label)));
+       }});
 }
 
 }  // namespace vantrel

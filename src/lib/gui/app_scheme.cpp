@@ -54,9 +54,8 @@ WebKitWebContext* create_app_web_context(AssetTable assets, std::string content_
   WebKitWebContext* context = webkit_web_context_new();
   const std::string scheme(kAppScheme);
   auto* source = new SchemeSource{assets, std::move(content_security_policy)};
-  webkit_web_context_register_uri_scheme(
-      context, scheme.c_str(), serve, source,
-      [](gpointer data) { delete static_cast<SchemeSource*>(data); });
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, source,
+                                         [](gpointer data) { delete static_cast<SchemeSource*>(data); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());

@@ -14,8 +14,8 @@ AppWindow::AppWindow(GtkApplication* app, WebKitWebContext* context, const Comma
   bridge_ = std::make_unique<PageBridge>(content, label_, router);
   // Our own reference keeps the view valid until this object is gone, even
   // while GTK tears the window down.
-  view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-                                                         "user-content-manager", content, nullptr)));
+  view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr)));
   g_object_unref(content);
   events_ = std::make_shared<PageEvents>(view_);
   bridge_->attach(view_, events_);
@@ -78,8 +78,8 @@ void AppWindow::close_soon() {
 
 void AppWindow::start_dragging() {
   if (!press_.device || !surface_ || !GDK_IS_TOPLEVEL(surface_)) return;
-  gdk_toplevel_begin_move(GDK_TOPLEVEL(surface_), press_.device, static_cast<int>(press_.button), press_.x,
-                          press_.y, press_.time);
+  gdk_toplevel_begin_move(GDK_TOPLEVEL(surface_), press_.device, static_cast<int>(press_.button), press_.x, press_.y,
+                          press_.time);
 }
 
 gboolean AppWindow::on_any_event(GtkEventControllerLegacy*, GdkEvent* event, gpointer data) {

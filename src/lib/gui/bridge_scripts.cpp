@@ -11,7 +11,8 @@ namespace vantrel::gui {
 std::string page_side_script(const std::string& label) {
   const std::string info = nlohmann::json{{"label", label}, {"transport", "native"}}.dump();
   return "(() => {\n"
-         "  window.__VANTREL__ = Object.freeze(" + info + ");\n" +
+         "  window.__VANTREL__ = Object.freeze(" +
+         info + ");\n" +
          R"JS(  const pending = new Map();
   let nextId = 0;
   window.addEventListener('vantrel:ipc-answer', (event) => {

@@ -20,8 +20,10 @@ void on_pick_response(GtkNativeDialog* dialog, int response, gpointer data) {
   if (response == GTK_RESPONSE_ACCEPT) {
     GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(dialog));
     char* path = file ? g_file_get_path(file) : nullptr;
-    if (path) result.path = std::string(path);
-    else result.error = "the chosen item has no local path";
+    if (path)
+      result.path = std::string(path);
+    else
+      result.error = "the chosen item has no local path";
     g_free(path);
     if (file) g_object_unref(file);
   }
@@ -43,8 +45,9 @@ void on_alert_response(GtkDialog* dialog, int response, gpointer data) {
 
 void show_alert(GtkWindow* parent, GtkMessageType type, GtkButtonsType buttons, const std::string& text,
                 std::function<void(int)> done) {
-  GtkWidget* dialog = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-                                             buttons, "%s", text.c_str());
+  GtkWidget* dialog =
+      gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                             type, buttons, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), "Vantrel");
   g_signal_connect(dialog, "response", G_CALLBACK(on_alert_response), new AlertRequest{std::move(done)});
   gtk_window_present(GTK_WINDOW(dialog));

@@ -23,8 +23,7 @@ AppWindow* GtkWindowManager::create(const WindowSpec& spec, std::string* error) 
     if (error) *error = "a window labelled " + spec.label + " already exists";
     return nullptr;
   }
-  auto window = std::make_unique<AppWindow>(app_, context_, *router_, spec,
-                                            [this](AppWindow& gone) { forget(gone); });
+  auto window = std::make_unique<AppWindow>(app_, context_, *router_, spec, [this](AppWindow& gone) { forget(gone); });
   AppWindow* raw = window.get();
   windows_.emplace(spec.label, std::move(window));
   return raw;

@@ -8,11 +8,11 @@ namespace vantrel::gui {
 namespace {
 
 void add_top_frame_script(WebKitUserContentManager* content, const std::string& source, const char* world) {
-  WebKitUserScript* script = world
-      ? webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, nullptr, nullptr)
-      : webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      world ? webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, nullptr, nullptr)
+            : webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 }
@@ -87,8 +87,7 @@ void PageBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   ctx.emit = [events = events_](const std::string& event, const json& payload) {
     if (auto page = events.lock()) page->emit(event, payload);
   };
-  router_.dispatch(call.cmd, call.args, ctx,
-                   [pending](CallResult result) { pending->send_text(answer_text(result)); });
+  router_.dispatch(call.cmd, call.args, ctx, [pending](CallResult result) { pending->send_text(answer_text(result)); });
 }
 
 }  // namespace vantrel::gui

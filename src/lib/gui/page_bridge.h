@@ -31,8 +31,8 @@ class PageBridge {
   }
 
  private:
-  static gboolean on_message(WebKitUserContentManager* content, JSCValue* message,
-                             WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean on_message(WebKitUserContentManager* content, JSCValue* message, WebKitScriptMessageReply* reply,
+                             gpointer self);
   void handle(JSCValue* message, WebKitScriptMessageReply* reply);
 
   WebKitUserContentManager* content_;

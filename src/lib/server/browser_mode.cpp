@@ -5,15 +5,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
-#include <exception>
 
 #include "lib/app/command_table.h"
 #include "lib/core/system_services.h"
-#include "platform/log.h"
 #include "lib/server/browser_server.h"
 #include "lib/server/browser_windows.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
 namespace vantrel {
@@ -43,8 +43,10 @@ std::string take_kept_token() {
 std::vector<std::string> arguments_keeping(int port) {
   std::vector<std::string> in = restart_arguments(), out;
   for (std::size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == "--port") ++i;
-    else if (in[i] != "--no-open" && in[i].rfind("--port=", 0) != 0) out.push_back(in[i]);
+    if (in[i] == "--port")
+      ++i;
+    else if (in[i] != "--no-open" && in[i].rfind("--port=", 0) != 0)
+      out.push_back(in[i]);
   }
   out.push_back("--no-open");
   out.push_back("--port=" + std::to_string(port));
@@ -98,7 +100,8 @@ int run_browser_mode(const BrowserModeOptions& options) {
     log_line("No display, so no browser was started: open the address above in a browser on this machine.");
   } else if (options.open_browser) {
     std::string problem = platform::open_uri(url);
-    if (!problem.empty()) std::fprintf(stderr, "Could not open a browser (%s): open the address above yourself\n", problem.c_str());
+    if (!problem.empty())
+      std::fprintf(stderr, "Could not open a browser (%s): open the address above yourself\n", problem.c_str());
   }
 
   g_unix_signal_add(SIGTERM, quit_loop, loop);

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 struct BrowserModeOptions {
-  int port = 0;             // 0: any free port
+  int port = 0;              // 0: any free port
   bool open_browser = true;  // start the default browser on the address
 };
 

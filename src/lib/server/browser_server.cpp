@@ -49,9 +49,7 @@ gboolean run_loop_task(gpointer data) {
 
 void delete_loop_task(gpointer data) { delete static_cast<LoopTask*>(data); }
 
-std::string answer_json(const json& body) {
-  return body.dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string answer_json(const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // Refusals close the connection: a refused body is never read, so the
 // connection cannot carry another request after it.
@@ -104,15 +102,15 @@ struct BrowserServer::Impl {
   CallResult call(std::string cmd, json args, std::string label, bool large) {
     auto pending = std::make_shared<PendingCall>();
     const CommandRouter* router = options.router;
-    auto* task = new LoopTask{[router, pending, cmd = std::move(cmd), args = std::move(args), label = std::move(label),
-                               large]() mutable {
-      {
-        json taken = std::move(args);
-        CallContext ctx{label, Transport::Browser};
-        router->dispatch(cmd, taken, ctx, [pending](CallResult r) { pending->answer(std::move(r)); });
-      }
-      if (large) give_back_memory();
-    }};
+    auto* task = new LoopTask{
+        [router, pending, cmd = std::move(cmd), args = std::move(args), label = std::move(label), large]() mutable {
+          {
+            json taken = std::move(args);
+            CallContext ctx{label, Transport::Browser};
+            router->dispatch(cmd, taken, ctx, [pending](CallResult r) { pending->answer(std::move(r)); });
+          }
+          if (large) give_back_memory();
+        }};
     g_main_context_invoke_full(options.loop_context, G_PRIORITY_DEFAULT, run_loop_task, task, delete_loop_task);
 
     std::unique_lock<std::mutex> lock(pending->mutex);
@@ -173,9 +171,12 @@ struct BrowserServer::Impl {
         [shared, head, tail](std::size_t offset, std::size_t, httplib::DataSink& sink) {
           const std::string& body = **shared;
           std::string_view part;
-          if (offset < head.size()) part = head.substr(offset);
-          else if (offset - head.size() < body.size()) part = std::string_view(body).substr(offset - head.size());
-          else part = tail.substr(offset - head.size() - body.size());
+          if (offset < head.size())
+            part = head.substr(offset);
+          else if (offset - head.size() < body.size())
+            part = std::string_view(body).substr(offset - head.size());
+          else
+            part = tail.substr(offset - head.size() - body.size());
           return sink.write(part.data(), part.size());
         },
         [shared, size](bool) {
@@ -228,8 +229,10 @@ BrowserServer::BrowserServer(BrowserServerOptions options) : impl_(std::make_uni
 BrowserServer::~BrowserServer() { stop(); }
 
 int BrowserServer::bind(int port) {
-  if (port == 0) impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
-  else impl_->port = impl_->server.bind_to_port("127.0.0.1", port) ? port : -1;
+  if (port == 0)
+    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  else
+    impl_->port = impl_->server.bind_to_port("127.0.0.1", port) ? port : -1;
   return impl_->port;
 }
 

@@ -7,8 +7,10 @@ void ConnectionPool::enqueue(std::function<void()> job) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (stopping_) return;  // the server stops accepting before it shuts us down
   jobs_.push_back(std::move(job));
-  if (jobs_.size() > idle_ && threads_.size() < max_threads_) threads_.emplace_back([this] { work(); });
-  else ready_.notify_one();
+  if (jobs_.size() > idle_ && threads_.size() < max_threads_)
+    threads_.emplace_back([this] { work(); });
+  else
+    ready_.notify_one();
 }
 
 void ConnectionPool::work() {

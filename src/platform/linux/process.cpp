@@ -57,8 +57,7 @@ std::string spawn_detached(const std::vector<std::string>& argv) {
   sigaddset(&defaults, SIGTERM);
   posix_spawnattr_setsigmask(&setup.attributes, &empty);
   posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-  posix_spawnattr_setflags(&setup.attributes,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t pid = 0;
   int err = posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(), environ);

@@ -32,17 +32,16 @@ std::string sync_path(const fs::path& path, int flags) {
 
 // Runs tar without a shell and waits for it.
 std::string unpack(const fs::path& archive, const fs::path& into, const std::string& member) {
-  std::vector<std::string> args = {"tar", "-xzf", archive.string(), "-C", into.string(),
-                                   "--no-same-owner", "--no-same-permissions", "--", member};
+  std::vector<std::string> args = {
+      "tar", "-xzf", archive.string(), "-C", into.string(), "--no-same-owner", "--no-same-permissions", "--", member};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   gchar* err_text = nullptr;
   gint status = 0;
   GError* error = nullptr;
-  bool ran = g_spawn_sync(nullptr, argv.data(), nullptr,
-                          GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL), nullptr, nullptr,
-                          nullptr, &err_text, &status, &error);
+  bool ran = g_spawn_sync(nullptr, argv.data(), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL),
+                          nullptr, nullptr, nullptr, &err_text, &status, &error);
   std::string problem;
   if (!ran) {
     problem = std::string("could not run tar: ") + error->message;
@@ -77,8 +76,7 @@ std::string install_update(const fs::path& installer, const fs::path& program) {
   if (::lstat(program.c_str(), &current) != 0 || !S_ISREG(current.st_mode))
     return "the installed program is not a regular file: " + program.string();
   const fs::path folder = program.parent_path();
-  if (::access(folder.c_str(), W_OK) != 0)
-    return "no permission to replace the program in " + folder.string();
+  if (::access(folder.c_str(), W_OK) != 0) return "no permission to replace the program in " + folder.string();
   remove_leftovers(folder);
 
   // Staging beside the program keeps the final rename on one file system.

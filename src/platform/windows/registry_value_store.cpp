@@ -33,10 +33,9 @@ std::string narrow(const wchar_t* text, std::size_t length) {
 
 std::string system_reason(LSTATUS status) {
   wchar_t* message = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&message), 0,
-                                nullptr);
+  DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string out = length ? narrow(message, length) : "registry error " + std::to_string(status);
   if (message) LocalFree(message);
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
@@ -53,13 +52,11 @@ class RegistryKey : public ValueKey {
   std::optional<StoredValue> get(const std::string& name) override {
     const std::wstring wide_name = widen(name);
     DWORD type = 0, size = 0;
-    if (RegQueryValueExW(key_, wide_name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-      return std::nullopt;
+    if (RegQueryValueExW(key_, wide_name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     std::vector<BYTE> data(size);
     // The value may change between the two calls: read again until it fits.
     LSTATUS status;
-    while ((status = RegQueryValueExW(key_, wide_name.c_str(), nullptr, &type, data.data(), &size)) ==
-           ERROR_MORE_DATA)
+    while ((status = RegQueryValueExW(key_, wide_name.c_str(), nullptr, &type, data.data(), &size)) == ERROR_MORE_DATA)
       data.resize(size);
     if (status != ERROR_SUCCESS) return std::nullopt;
     data.resize(size);
@@ -90,8 +87,8 @@ class RegistryKey : public ValueKey {
                               static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     } else if (value.type == REG_DWORD) {
       DWORD number = value.number;
-      status = RegSetValueExW(key_, wide_name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                              sizeof number);
+      status =
+          RegSetValueExW(key_, wide_name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     } else {
       status = RegSetValueExW(key_, wide_name.c_str(), 0, value.type, value.bytes.data(),
                               static_cast<DWORD>(value.bytes.size()));

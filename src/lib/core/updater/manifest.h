@@ -10,10 +10,10 @@ namespace vantrel::updater {
 
 struct Offer {
   std::string version;
-  std::string notes;     // empty when the manifest has none
-  std::string pub_date;  // as published; not interpreted
-  std::string url;       // https address of the installer
-  std::string signature; // minisign signature text of the installer
+  std::string notes;      // empty when the manifest has none
+  std::string pub_date;   // as published; not interpreted
+  std::string url;        // https address of the installer
+  std::string signature;  // minisign signature text of the installer
 };
 
 // The entry of `platform` ("linux-x86_64") in the manifest `text`, or the

@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log.h"
 #include "lib/core/system_services.h"
 #include "lib/core/updater/manifest.h"
 #include "lib/core/updater/minisign.h"
 #include "lib/core/updater/version.h"
+#include "platform/log.h"
 #include "platform/update_install.h"
 
 namespace vantrel::updater {
@@ -84,8 +84,10 @@ std::string check_release_binding(const std::string& trusted_comment, const std:
   std::istringstream words(trusted_comment);
   std::string word, signed_version, signed_platform;
   while (words >> word) {
-    if (word.rfind("version:", 0) == 0) signed_version = word.substr(8);
-    else if (word.rfind("platform:", 0) == 0) signed_platform = word.substr(9);
+    if (word.rfind("version:", 0) == 0)
+      signed_version = word.substr(8);
+    else if (word.rfind("platform:", 0) == 0)
+      signed_platform = word.substr(9);
   }
   if (signed_version != version)
     return "the installer is signed for version \"" + signed_version + "\", not the offered " + version;
@@ -174,8 +176,7 @@ struct UpdaterService::State {
       }
       digest.update(data, size);
       unreported += size;
-      if (unreported >= kProgressBytes || std::chrono::steady_clock::now() - last_report >= kProgressInterval)
-        report();
+      if (unreported >= kProgressBytes || std::chrono::steady_clock::now() - last_report >= kProgressInterval) report();
       return true;
     };
     std::string problem = https_get(offer.url, settings.trust, kInstallerLimit, receiver);
@@ -187,8 +188,8 @@ struct UpdaterService::State {
 
     auto verified = verify_signature(std::get<PublicKey>(key), offer.signature, digest.finish());
     if (auto* refused = std::get_if<std::string>(&verified)) return "signature check failed: " + *refused;
-    if (auto unbound = check_release_binding(std::get<Verified>(verified).trusted_comment, offer.version,
-                                             settings.platform);
+    if (auto unbound =
+            check_release_binding(std::get<Verified>(verified).trusted_comment, offer.version, settings.platform);
         !unbound.empty())
       return "signature check failed: " + unbound;
 
@@ -223,13 +224,17 @@ void UpdaterService::register_commands(CommandRouter& router) {
                   json answer;
                   std::string problem = state->check(answer);
                   on_loop([reply, problem, answer] {
-                    if (!problem.empty()) reply(CallResult::failure("Failed to check for updates: " + problem));
-                    else reply(CallResult::success(answer));
+                    if (!problem.empty())
+                      reply(CallResult::failure("Failed to check for updates: " + problem));
+                    else
+                      reply(CallResult::success(answer));
                   });
                 });
               }});
 
-  router.add({"updater.downloadAndInstall", {{"rid", ArgKind::Number}}, Access::AppWindows,
+  router.add({"updater.downloadAndInstall",
+              {{"rid", ArgKind::Number}},
+              Access::AppWindows,
               [weak](const json& args, const CallContext& ctx, Reply reply) {
                 auto state = weak.lock();
                 if (!state) return reply(CallResult::failure("The updater has stopped"));
@@ -253,8 +258,10 @@ void UpdaterService::register_commands(CommandRouter& router) {
                     state->installing = false;
                   }
                   on_loop([reply, problem] {
-                    if (!problem.empty()) reply(CallResult::failure("Failed to install update: " + problem));
-                    else reply(CallResult::success());
+                    if (!problem.empty())
+                      reply(CallResult::failure("Failed to install update: " + problem));
+                    else
+                      reply(CallResult::success());
                   });
                 });
               }});

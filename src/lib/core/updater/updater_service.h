@@ -14,12 +14,12 @@
 namespace vantrel::updater {
 
 struct UpdaterSettings {
-  std::string endpoint;         // https address of latest.json
-  std::string public_key;       // base64 of the minisign public key file
-  std::string platform;         // manifest key of this build ("linux-x86_64")
-  std::string current_version;  // the running version
+  std::string endpoint;           // https address of latest.json
+  std::string public_key;         // base64 of the minisign public key file
+  std::string platform;           // manifest key of this build ("linux-x86_64")
+  std::string current_version;    // the running version
   std::filesystem::path program;  // the installed program an update replaces
-  TlsTrust trust;               // default: the system's certificate authorities
+  TlsTrust trust;                 // default: the system's certificate authorities
 };
 
 // The settings of this build: address and key from the build configuration,
