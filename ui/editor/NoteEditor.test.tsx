@@ -72,6 +72,17 @@ describe('loading rule and echo', () => {
     expect(editor.getEditorState()).toBe(selectionBefore);
   });
 
+  test('an earlier report handed back after a newer one keeps the newer content', () => {
+    const { reports, rerender, type, text } = mount({ initialValue: doc('One') });
+    type(' two');
+    type(' three');
+    expect(reports).toHaveLength(3);
+    rerender({ initialValue: reports[2] });
+    rerender({ initialValue: reports[1] });
+    expect(text()).toBe('One two three');
+    expect(reports).toHaveLength(3);
+  });
+
   test('a different value replaces the content and is echoed', () => {
     const { reports, rerender, text } = mount({ initialValue: doc('Old') });
     rerender({ initialValue: doc('New', 'Second') });

@@ -15,6 +15,9 @@ export const REPORT_MAX_WAIT_MS = 1000;
 
 export const LOAD_TAG = 'vantrel-load';
 
+/** How many earlier reports are still recognised when handed back. */
+const KEPT_REPORTS = 20;
+
 export interface DocumentSyncProps {
   initialValue?: string;
   onChange?: (text: string) => void;
@@ -26,6 +29,10 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
   const [editor] = useLexicalComposerContext();
   const lastApplied = useRef<string | null>(null);
   const lastReported = useRef<string | null>(null);
+  // Reports a host may still hand back after newer ones went out (its
+  // round trip through a save or a store can overtake the typing). Loading
+  // one would put back an older version of this very editor's content.
+  const earlierReports = useRef<string[]>([]);
   // A stored JSON body that is no document is shown as readable text; until
   // the user really edits it, the editor reports the stored text itself so
   // that no host stores the readable view in its place.
@@ -46,7 +53,8 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
   useEffect(() => {
     const value = initialValue;
     let decision;
-    if (value !== undefined && lastApplied.current !== null && value === lastReported.current) decision = 'remember';
+    if (value !== undefined && lastApplied.current !== null && (value === lastReported.current || earlierReports.current.includes(value)))
+      decision = 'remember';
     else decision = decideLoad(value, lastApplied.current, () => serializeEditor(editor));
     if (decision === 'ignore') return;
     const first = lastApplied.current === null;
@@ -77,6 +85,7 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
         unreadable.current = null;
       }
       if (text === lastReported.current) return;
+      if (lastReported.current !== null) earlierReports.current = [...earlierReports.current.slice(-(KEPT_REPORTS - 1)), lastReported.current];
       lastReported.current = text;
       onChangeRef.current?.(text);
     };
