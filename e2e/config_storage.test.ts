@@ -128,7 +128,8 @@ describe('storage folder and database file through the command layer', () => {
     const aside = readdirSync(path.dirname(storeFile())).filter((f) => f.startsWith('registry.json.damaged-'));
     expect(aside).toHaveLength(1);
     expect(readFileSync(path.join(path.dirname(storeFile()), aside[0]), 'utf8')).toBe('{"DarkMode": {"type": 4, "val');
-    expect(host.output()).toMatch(/set aside as/);
+    // The host's log comes through its own pipe and may follow the answer.
+    await expect.poll(() => host.output()).toMatch(/set aside as/);
   });
 });
 
