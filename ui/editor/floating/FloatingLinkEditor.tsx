@@ -104,6 +104,10 @@ export function FloatingLinkEditor() {
         replacement.selectEnd();
       } else if ($isLinkNode(node)) {
         node.setURL(url);
+        // The caret goes after the link, as after the automatic one: handing
+        // the focus back would otherwise restore the old selection a moment
+        // later and a key typed meanwhile would replace the linked text.
+        node.selectEnd();
       }
     });
     setEditing(false);
