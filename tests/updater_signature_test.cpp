@@ -93,10 +93,17 @@ TEST_F(SignatureTest, OnlyAnIntactPrehashedSignatureByOurKeyPasses) {
 
 TEST_F(SignatureTest, PublicKeySettingMustBeTheBase64OfAKeyFile) {
   const std::string setting = ours_->public_key_setting();
-  EXPECT_EQ(setting.size(), 152u);
+  const std::string key_file = read_text(ours_->pub());
+  // The key file's comment names the key id in hex without leading zeros, so
+  // the setting's length varies from key to key: check what it carries instead.
+  std::string decoded(setting.size(), '\0');
+  size_t decoded_len = 0;
+  ASSERT_EQ(sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), setting.data(),
+                              setting.size(), nullptr, &decoded_len, nullptr, sodium_base64_VARIANT_ORIGINAL),
+            0);
+  EXPECT_EQ(decoded.substr(0, decoded_len), key_file);
   EXPECT_TRUE(std::holds_alternative<PublicKey>(parse_public_key(setting)));
   // The key file itself, its bare key line, and garbage are all refused.
-  const std::string key_file = read_text(ours_->pub());
   const std::string key_line = key_file.substr(key_file.find('\n') + 1);
   for (const std::string& bad : {key_file, key_line, std::string("not base64!"), std::string()})
     EXPECT_TRUE(std::holds_alternative<std::string>(parse_public_key(bad))) << bad;
