@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target on its checked-in corpus, then mutates for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 600]
+# FUZZ_SEED=N fixes the mutation seed so a run can be repeated exactly (the
+# test script uses one); without it each run explores from a new seed.
 # Needs the sanitizer tree (scripts/sanitize.sh builds it). New inputs that
 # add coverage go to a scratch corpus; a crash or hang leaves its input in
 # build-sanitize/fuzz-findings: add it to tests/fuzz/corpus/<target>/ once
@@ -26,7 +28,7 @@ for target in router_fuzz value_store_fuzz; do
   "$SAN_DIR/tests/fuzz/$target" "$scratch" "$corpus" \
     -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -dict="$ROOT/tests/fuzz/${target%_fuzz}.dict" -artifact_prefix="$FINDINGS/$target-" \
-    -print_final_stats=1 >"$log" 2>&1 || rc=$?
+    ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -print_final_stats=1 >"$log" 2>&1 || rc=$?
   grep -E '^stat::number_of_executed_units|^INFO: seed corpus' "$log" || true
   if [ "$rc" -ne 0 ]; then
     tail -n 60 "$log"

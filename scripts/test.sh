@@ -20,8 +20,9 @@ echo "== Host tests (CTest)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
 echo "== Host unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 ./scripts/sanitize.sh
-echo "== Fuzzing: each target replays its corpus, then mutates for 20 s"
-./scripts/fuzz.sh 20
+echo "== Fuzzing: each target replays its corpus, then mutates for 20 s from a fixed seed"
+# Fixed so a red run can be replayed; longer runs by hand explore new seeds.
+FUZZ_SEED=1 ./scripts/fuzz.sh 20
 echo "== UI unit tests (Vitest)"
 npx vitest run
 echo "== Store and host integration tests"
