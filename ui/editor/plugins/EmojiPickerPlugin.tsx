@@ -2,11 +2,9 @@
 // choosing one replaces the typed text by the emoji character.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
-import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
 import { $createTextNode, type TextNode } from 'lexical';
-import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
-import { useMenuParent } from '../menu/useMenuParent';
-import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { EditorMenuOption } from '../menu/EditorMenu';
+import { EditorTypeahead } from '../menu/EditorTypeahead';
 import { $wholeTypedQuery } from '../menu/typedQuery';
 import { loadEmojiData, searchEmoji, type EmojiEntry } from '../transforms/emojiData';
 
@@ -26,10 +24,8 @@ class EmojiOption extends EditorMenuOption {
 
 export function EmojiPickerPlugin() {
   const [editor] = useLexicalComposerContext();
-  const parent = useMenuParent();
   const [data, setData] = useState<EmojiEntry[] | null>(null);
   const [query, setQuery] = useState<string | null>(null);
-  const [open, setOpen] = useState(false);
 
   // The data set is fetched the first time a ":" query starts (it also
   // serves the ":name:" shortcut), never with the editor itself.
@@ -46,7 +42,6 @@ export function EmojiPickerPlugin() {
     () => (data === null || query === null ? [] : searchEmoji(data, query, 10).map((e) => new EmojiOption(e))),
     [data, query],
   );
-  useReportMenuOpen('emoji', open && options.length > 0);
 
   const onSelectOption = useCallback(
     (option: EmojiOption, queryNode: TextNode | null, closeMenu: () => void) => {
@@ -64,24 +59,13 @@ export function EmojiPickerPlugin() {
   );
 
   return (
-    <LexicalTypeaheadMenuPlugin<EmojiOption>
-      onQueryChange={setQuery}
-      onSelectOption={onSelectOption}
+    <EditorTypeahead
+      kind="emoji"
+      label="Emoji"
       triggerFn={matchEmojiQuery}
       options={options}
-      parent={parent}
-      onOpen={() => setOpen(true)}
-      onClose={() => setOpen(false)}
-      menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
-        <EditorMenuList
-          anchor={anchor.current}
-          label="Emoji"
-          options={options}
-          selectedIndex={selectedIndex}
-          onChoose={selectOptionAndCleanUp}
-          onHighlight={setHighlightedIndex}
-        />
-      )}
+      onQueryChange={setQuery}
+      onSelectOption={onSelectOption}
     />
   );
 }

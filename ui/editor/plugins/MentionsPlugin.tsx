@@ -3,12 +3,10 @@
 // by a mention. Mentions are only names: no link to leafs or tags.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
-import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
 import type { TextNode } from 'lexical';
 import { User } from 'lucide-react';
-import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
-import { useMenuParent } from '../menu/useMenuParent';
-import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { EditorMenuOption } from '../menu/EditorMenu';
+import { EditorTypeahead } from '../menu/EditorTypeahead';
 import { $wholeTypedQuery } from '../menu/typedQuery';
 import { matchSlashQuery } from '../slash/slashQuery';
 import { $createMentionNode } from '../nodes/MentionNode';
@@ -26,11 +24,9 @@ const trigger = (text: string) => (matchSlashQuery(text) !== null ? null : match
 
 export function MentionsPlugin() {
   const [editor] = useLexicalComposerContext();
-  const parent = useMenuParent();
   const lookup = useRef(new MentionLookup()).current;
   const [query, setQuery] = useState<string | null>(null);
   const [answer, setAnswer] = useState<{ query: string; names: string[] } | null>(null);
-  const [open, setOpen] = useState(false);
 
   useEffect(() => {
     if (query === null) return;
@@ -41,7 +37,6 @@ export function MentionsPlugin() {
     () => (query !== null && answer?.query === query ? answer.names.map((n) => new MentionOption(n)) : []),
     [answer, query],
   );
-  useReportMenuOpen('mention', open && options.length > 0);
 
   const onSelectOption = useCallback(
     (option: MentionOption, queryNode: TextNode | null, closeMenu: () => void) => {
@@ -57,24 +52,13 @@ export function MentionsPlugin() {
   );
 
   return (
-    <LexicalTypeaheadMenuPlugin<MentionOption>
-      onQueryChange={setQuery}
-      onSelectOption={onSelectOption}
+    <EditorTypeahead
+      kind="mention"
+      label="People"
       triggerFn={trigger}
       options={options}
-      parent={parent}
-      onOpen={() => setOpen(true)}
-      onClose={() => setOpen(false)}
-      menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
-        <EditorMenuList
-          anchor={anchor.current}
-          label="People"
-          options={options}
-          selectedIndex={selectedIndex}
-          onChoose={selectOptionAndCleanUp}
-          onHighlight={setHighlightedIndex}
-        />
-      )}
+      onQueryChange={setQuery}
+      onSelectOption={onSelectOption}
     />
   );
 }

@@ -3,12 +3,10 @@
 // leaf on to the field chooser.
 import { useCallback, useMemo, useState } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
-import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
 import type { TextNode } from 'lexical';
 import type { Leaf } from '@store/records';
-import { EditorMenuList, EditorMenuOption } from '../menu/EditorMenu';
-import { useMenuParent } from '../menu/useMenuParent';
-import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import { EditorMenuOption } from '../menu/EditorMenu';
+import { EditorTypeahead } from '../menu/EditorTypeahead';
 import { $wholeTypedQuery } from '../menu/typedQuery';
 import { useLeafContext } from '../editor/leafContext';
 import { REFERENCE_PAGE, matchReferenceTrigger, referenceCandidates } from '../references/candidates';
@@ -30,11 +28,9 @@ class LeafOption extends EditorMenuOption {
 
 export function ReferenceTypeaheadPlugin({ onPick }: { onPick: (leaf: Leaf) => void }) {
   const [editor] = useLexicalComposerContext();
-  const parent = useMenuParent();
   const { leafs } = useLeafContext();
   const [query, setQuery] = useState<string | null>(null);
   const [shownCount, setShownCount] = useState(REFERENCE_PAGE);
-  const [open, setOpen] = useState(false);
 
   const onQueryChange = useCallback((q: string | null) => {
     setQuery(q);
@@ -47,7 +43,6 @@ export function ReferenceTypeaheadPlugin({ onPick }: { onPick: (leaf: Leaf) => v
     const page = all.slice(0, shownCount).map((l) => new LeafOption(l));
     return all.length > shownCount ? [...page, new LeafOption(null)] : page;
   }, [leafs, query, shownCount]);
-  useReportMenuOpen('reference', open && options.length > 0);
 
   const onSelectOption = useCallback(
     (option: LeafOption, queryNode: TextNode | null, closeMenu: () => void) => {
@@ -66,25 +61,14 @@ export function ReferenceTypeaheadPlugin({ onPick }: { onPick: (leaf: Leaf) => v
   );
 
   return (
-    <LexicalTypeaheadMenuPlugin<LeafOption>
-      onQueryChange={onQueryChange}
-      onSelectOption={onSelectOption}
+    <EditorTypeahead
+      kind="reference"
+      label="Notes to reference"
+      heading="Select note to reference"
       triggerFn={matchReferenceTrigger}
       options={options}
-      parent={parent}
-      onOpen={() => setOpen(true)}
-      onClose={() => setOpen(false)}
-      menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
-        <EditorMenuList
-          anchor={anchor.current}
-          label="Notes to reference"
-          heading="Select note to reference"
-          options={options}
-          selectedIndex={selectedIndex}
-          onChoose={selectOptionAndCleanUp}
-          onHighlight={setHighlightedIndex}
-        />
-      )}
+      onQueryChange={onQueryChange}
+      onSelectOption={onSelectOption}
     />
   );
 }

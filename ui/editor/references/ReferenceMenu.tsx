@@ -3,27 +3,27 @@
 // The edited document itself does not change.
 import * as Menu from '@radix-ui/react-context-menu';
 import { useState, type ReactNode } from 'react';
-import { Check, ChevronRight } from 'lucide-react';
 import type { Leaf } from '@store/records';
-import { STATUS_IDS, statusLabel } from '@common/status';
-import { PRIORITIES } from '@common/priority';
+import {
+  LEAF_MENU_ITEM as ITEM,
+  LEAF_MENU_SEPARATOR as SEPARATOR,
+  LeafQuickItems,
+  leafMenuContentClass,
+  type LeafQuickChange,
+} from '@common/ui/LeafQuickMenu';
 import { FollowUpDateDialog } from '@common/followUp/FollowUpDateDialog';
 import { useLeafContext } from '../editor/leafContext';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 
 const POPUP = { [EDITOR_POPUP_ATTRIBUTE]: '' };
-const CONTENT =
-  'z-[70] min-w-[200px] rounded-md border border-gray-200 bg-white p-1 text-sm text-gray-800 shadow-lg dark:border-gray-700 dark:bg-gray-800 dark:text-gray-100';
-const ITEM =
-  'flex cursor-default select-none items-center gap-2 rounded px-2 py-1.5 outline-none data-[highlighted]:bg-gray-100 data-[disabled]:font-semibold data-[disabled]:text-gray-500 dark:data-[highlighted]:bg-gray-700 dark:data-[disabled]:text-gray-400';
-const SEPARATOR = 'my-1 h-px bg-gray-200 dark:bg-gray-700';
+const CONTENT = leafMenuContentClass('z-[70]');
 
 export function ReferenceMenu({ leaf, children }: { leaf: Leaf; children: ReactNode }) {
   const { leafs, onUpdateLeaf, onOpenInNewWindow } = useLeafContext();
   const [followUpFor, setFollowUpFor] = useState<Leaf | null>(null);
   // The context's newest copy when the row is chosen, so that one change does not undo another.
   const latest = () => leafs.find((l) => l.id === leaf.id) ?? leaf;
-  const update = (change: Partial<Leaf>) => void onUpdateLeaf?.({ ...latest(), ...change });
+  const update = (change: LeafQuickChange) => void onUpdateLeaf?.({ ...latest(), ...change });
 
   return (
     <>
@@ -43,42 +43,7 @@ export function ReferenceMenu({ leaf, children }: { leaf: Leaf; children: ReactN
                 <Menu.Separator className={SEPARATOR} />
               </>
             )}
-            <Menu.Item className={ITEM} onSelect={() => update({ status: 'complete' })}>
-              Mark as complete
-            </Menu.Item>
-            <Menu.Separator className={SEPARATOR} />
-            <Menu.Sub>
-              <Menu.SubTrigger className={ITEM}>
-                Change status
-                <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-              </Menu.SubTrigger>
-              <Menu.Portal>
-                <Menu.SubContent {...POPUP} className={CONTENT}>
-                  {STATUS_IDS.map((status) => (
-                    <Menu.Item key={status} className={ITEM} onSelect={() => update({ status })}>
-                      {statusLabel(status)}
-                      {leaf.status === status && <Check className="ml-auto h-4 w-4" aria-hidden />}
-                    </Menu.Item>
-                  ))}
-                </Menu.SubContent>
-              </Menu.Portal>
-            </Menu.Sub>
-            <Menu.Sub>
-              <Menu.SubTrigger className={ITEM}>
-                Set priority
-                <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-              </Menu.SubTrigger>
-              <Menu.Portal>
-                <Menu.SubContent {...POPUP} className={CONTENT}>
-                  {PRIORITIES.map((p) => (
-                    <Menu.Item key={p.id} className={ITEM} onSelect={() => update({ priority: p.id })}>
-                      {p.label}
-                      {leaf.priority === p.id && <Check className="ml-auto h-4 w-4" aria-hidden />}
-                    </Menu.Item>
-                  ))}
-                </Menu.SubContent>
-              </Menu.Portal>
-            </Menu.Sub>
+            <LeafQuickItems leaf={leaf} contentClassName={CONTENT} layerAttributes={POPUP} onChange={update} />
             <Menu.Separator className={SEPARATOR} />
             <Menu.Item className={ITEM} onSelect={() => setFollowUpFor(latest())}>
               Set follow-up date

@@ -3,11 +3,9 @@
 // are removed before the command runs.
 import { useCallback, useMemo, useState } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
-import { LexicalTypeaheadMenuPlugin } from '@lexical/react/LexicalTypeaheadMenuPlugin';
 import type { TextNode } from 'lexical';
-import { EditorMenuList, type EditorMenuOption } from '../menu/EditorMenu';
-import { useMenuParent } from '../menu/useMenuParent';
-import { useReportMenuOpen } from '../menu/useReportMenuOpen';
+import type { EditorMenuOption } from '../menu/EditorMenu';
+import { EditorTypeahead } from '../menu/EditorTypeahead';
 import { useCreateLeaf } from '../editor/createLeaf';
 import { useLeafContext } from '../editor/leafContext';
 import { $wholeTypedQuery } from '../menu/typedQuery';
@@ -17,12 +15,10 @@ import { NewNoteDialog } from './NewNoteDialog';
 
 export function SlashMenuPlugin() {
   const [editor] = useLexicalComposerContext();
-  const parent = useMenuParent();
   const createLeaf = useCreateLeaf();
   const { leafTypes } = useLeafContext();
   const [query, setQuery] = useState<string | null>(null);
   const [newNoteOpen, setNewNoteOpen] = useState(false);
-  const [open, setOpen] = useState(false);
 
   const canCreate = !!createLeaf && leafTypes.length > 0;
   const ctx = useMemo<SlashContext>(
@@ -30,7 +26,6 @@ export function SlashMenuPlugin() {
     [editor, canCreate],
   );
   const options = useMemo(() => slashOptions(query ?? '', ctx), [query, ctx]);
-  useReportMenuOpen('command', open && options.length > 0);
 
   const onSelectOption = useCallback(
     (option: EditorMenuOption, queryNode: TextNode | null, closeMenu: () => void) => {
@@ -45,24 +40,13 @@ export function SlashMenuPlugin() {
 
   return (
     <>
-      <LexicalTypeaheadMenuPlugin<EditorMenuOption>
-        onQueryChange={setQuery}
-        onSelectOption={onSelectOption}
+      <EditorTypeahead
+        kind="command"
+        label="Commands"
         triggerFn={(text) => matchSlashQuery(text)}
         options={options}
-        parent={parent}
-        onOpen={() => setOpen(true)}
-        onClose={() => setOpen(false)}
-        menuRenderFn={(anchor, { selectedIndex, selectOptionAndCleanUp, setHighlightedIndex }) => (
-          <EditorMenuList
-            anchor={anchor.current}
-            label="Commands"
-            options={options}
-            selectedIndex={selectedIndex}
-            onChoose={selectOptionAndCleanUp}
-            onHighlight={setHighlightedIndex}
-          />
-        )}
+        onQueryChange={setQuery}
+        onSelectOption={onSelectOption}
       />
       {canCreate && (
         <NewNoteDialog

@@ -3,11 +3,14 @@
 // of that leaf when an item is chosen.
 import * as Menu from '@radix-ui/react-context-menu';
 import { useState, type ReactNode } from 'react';
-import { Check, ChevronRight } from 'lucide-react';
 import type { Leaf } from '@store/records';
 import { findLeaf } from '@store/findLeaf';
-import { STATUS_IDS, statusLabel } from '@common/status';
-import { PRIORITIES } from '@common/priority';
+import {
+  LEAF_MENU_ITEM as ITEM,
+  LEAF_MENU_SEPARATOR as SEPARATOR,
+  LeafQuickItems,
+  leafMenuContentClass,
+} from '@common/ui/LeafQuickMenu';
 import { getWorkspace } from '../state/workspace';
 import { handleDeleteItem, handleDuplicateItem, handleOpenInNewWindow, handleUpdateItem } from './leafActions';
 import { FollowUpDateDialog } from '@common/followUp/FollowUpDateDialog';
@@ -23,11 +26,7 @@ interface LeafContextMenuProps {
   onDeleted?: (id: string) => void;
 }
 
-const CONTENT =
-  'z-50 min-w-[200px] rounded-md border border-gray-200 bg-white p-1 text-sm text-gray-800 shadow-lg dark:border-gray-700 dark:bg-gray-800 dark:text-gray-100';
-const ITEM =
-  'flex cursor-default select-none items-center gap-2 rounded px-2 py-1.5 outline-none data-[highlighted]:bg-gray-100 dark:data-[highlighted]:bg-gray-700';
-const SEPARATOR = 'my-1 h-px bg-gray-200 dark:bg-gray-700';
+const CONTENT = leafMenuContentClass('z-50');
 
 function current(leaf: Leaf): Leaf {
   return findLeaf(getWorkspace().branches, leaf.id) ?? leaf;
@@ -75,53 +74,11 @@ export function LeafContextMenu({ view, resolveLeaf, children, onDeleted }: Leaf
                 </>
               )}
               <Menu.Separator className={SEPARATOR} />
-              <Menu.Item
-                className={ITEM}
-                onSelect={() => void handleUpdateItem({ ...current(leaf), status: 'complete' })}
-              >
-                Mark as complete
-              </Menu.Item>
-              <Menu.Separator className={SEPARATOR} />
-              <Menu.Sub>
-                <Menu.SubTrigger className={ITEM}>
-                  Change status
-                  <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-                </Menu.SubTrigger>
-                <Menu.Portal>
-                  <Menu.SubContent className={CONTENT}>
-                    {STATUS_IDS.map((status) => (
-                      <Menu.Item
-                        key={status}
-                        className={ITEM}
-                        onSelect={() => void handleUpdateItem({ ...current(leaf), status })}
-                      >
-                        {statusLabel(status)}
-                        {leaf.status === status && <Check className="ml-auto h-4 w-4" aria-hidden />}
-                      </Menu.Item>
-                    ))}
-                  </Menu.SubContent>
-                </Menu.Portal>
-              </Menu.Sub>
-              <Menu.Sub>
-                <Menu.SubTrigger className={ITEM}>
-                  Set priority
-                  <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-                </Menu.SubTrigger>
-                <Menu.Portal>
-                  <Menu.SubContent className={CONTENT}>
-                    {PRIORITIES.map((p) => (
-                      <Menu.Item
-                        key={p.id}
-                        className={ITEM}
-                        onSelect={() => void handleUpdateItem({ ...current(leaf), priority: p.id })}
-                      >
-                        {p.label}
-                        {leaf.priority === p.id && <Check className="ml-auto h-4 w-4" aria-hidden />}
-                      </Menu.Item>
-                    ))}
-                  </Menu.SubContent>
-                </Menu.Portal>
-              </Menu.Sub>
+              <LeafQuickItems
+                leaf={leaf}
+                contentClassName={CONTENT}
+                onChange={(change) => void handleUpdateItem({ ...current(leaf), ...change })}
+              />
               {withFollowUp && (
                 <>
                   <Menu.Separator className={SEPARATOR} />
