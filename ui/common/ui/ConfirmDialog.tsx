@@ -11,6 +11,8 @@ export interface ConfirmDialogProps {
   cancelLabel?: string;
   destructive?: boolean;
   onConfirm: () => void;
+  /** The dialog closed, either way; preventing the event's default keeps the focus from moving back. */
+  onCloseAutoFocus?: (event: Event) => void;
 }
 
 export function ConfirmDialog({
@@ -22,9 +24,10 @@ export function ConfirmDialog({
   cancelLabel = 'Cancel',
   destructive = false,
   onConfirm,
+  onCloseAutoFocus,
 }: ConfirmDialogProps) {
   return (
-    <Dialog open={open} onOpenChange={onOpenChange} title={title} description={message}>
+    <Dialog open={open} onOpenChange={onOpenChange} title={title} description={message} onCloseAutoFocus={onCloseAutoFocus}>
       <div className="mt-5 flex justify-end gap-2">
         <Button onClick={() => onOpenChange(false)}>{cancelLabel}</Button>
         <Button

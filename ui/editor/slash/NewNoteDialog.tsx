@@ -32,6 +32,12 @@ export function NewNoteDialog({
     if (open && chosen === null) buttons.current[focused]?.focus();
   }, [open, chosen, focused]);
 
+  // Back to step one, its first type focused, as when the dialog opened.
+  const backToTypes = () => {
+    setChosen(null);
+    setFocused(0);
+  };
+
   const create = () => {
     if (!chosen || title.trim() === '') return;
     onCreate(chosen.id, title.trim());
@@ -39,7 +45,17 @@ export function NewNoteDialog({
   };
 
   return (
-    <Dialog open={open} onOpenChange={(o) => !o && onClose()} title="Create New Note">
+    <Dialog
+      open={open}
+      onOpenChange={(o) => !o && onClose()}
+      title="Create New Note"
+      onEscapeKeyDown={(e) => {
+        // In step two Escape goes back one step instead of closing.
+        if (chosen === null) return;
+        e.preventDefault();
+        backToTypes();
+      }}
+    >
       {chosen === null ? (
         <div
           className="mt-3"
@@ -74,17 +90,7 @@ export function NewNoteDialog({
           </div>
         </div>
       ) : (
-        <div
-          className="mt-3"
-          onKeyDownCapture={(e) => {
-            if (e.key === 'Escape') {
-              // Escape goes back one step instead of closing.
-              e.preventDefault();
-              e.stopPropagation();
-              setChosen(null);
-            }
-          }}
-        >
+        <div className="mt-3">
           <p className="text-sm">Note title:</p>
           <p className="mt-1 flex items-center gap-2 text-sm">
             <span className="h-2.5 w-2.5 rounded-full" style={{ background: chosen.color }} />
@@ -105,7 +111,7 @@ export function NewNoteDialog({
             }}
           />
           <div className="mt-4 flex justify-end gap-2">
-            <Button onClick={() => setChosen(null)}>← Back</Button>
+            <Button onClick={backToTypes}>← Back</Button>
             <Button variant="primary" disabled={title.trim() === ''} onClick={create}>
               Create
             </Button>

@@ -18,7 +18,6 @@ export function DocumentActions({ editable, isEmpty }: { editable: boolean; isEm
       $getRoot().clear().append(paragraph);
       paragraph.select();
     });
-    editor.focus();
   };
 
   return (
@@ -40,6 +39,12 @@ export function DocumentActions({ editable, isEmpty }: { editable: boolean; isEm
         confirmLabel="Clear"
         destructive
         onConfirm={clear}
+        onCloseAutoFocus={(event) => {
+          // Back to the document (the caret in the empty paragraph after a
+          // clear), not to the toolbar button that opened the dialog.
+          event.preventDefault();
+          editor.focus();
+        }}
       />
     </>
   );
