@@ -1,7 +1,10 @@
 // Editing commands on a real editor against the real host: slash menu,
 // markdown and emoticon shortcuts, keyboard shortcuts, task lists, the
 // wide-window chrome, the dialog's Escape rule while a menu is open, typed
-// markdown patterns, the emoji picker, and opening a stored note unchanged.
+// markdown patterns, the emoji picker, opening a stored note unchanged,
+// paste over a selection, Tab indenting, the colour picker, the link editor,
+// following links and read-only mode, "Clear", block dragging and the
+// new-note dialog.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
@@ -353,6 +356,273 @@ describe('stored documents', () => {
     const after = (await getItem(LEAF))!;
     expect(after.notes).toBe(before.notes);
     expect(after.updatedAt.getTime()).toBe(before.updatedAt.getTime());
+    await page.close();
+  });
+});
+
+/** The text of the first block, selected with Shift+Home once the editor has taken it up. */
+async function typeAndSelect(page: Page, text: string): Promise<void> {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Shift+Home');
+  await expect.poll(() => page.evaluate(() => String(window.getSelection()))).toBe(text);
+  await settle(page);
+}
+
+describe('paste', () => {
+  it.each([
+    ['https://example.com/docs', [{ type: 'link', url: 'https://example.com/docs', children: [{ text: 'docs' }] }]],
+    ['javascript:alert(1)', [{ type: 'text', text: 'javascript:alert(1)' }]],
+  ])('"%s" pasted over selected text', async (pasted, stored) => {
+    const { page, editor } = await openEditor(wide);
+    await typeAndSelect(page, 'docs');
+    await editor.evaluate((root, text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      root.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, pasted);
+    await expect.poll(() => editor.textContent()).toBe(stored[0].type === 'link' ? 'docs' : pasted);
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks())[0]?.children, SAVED).toMatchObject(stored);
+    await page.close();
+  });
+});
+
+describe('Tab and Shift+Tab', () => {
+  // Home puts the caret at the start of "para", End after it.
+  it.each([
+    ['Home', ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab'], { indent: 6, children: [{ text: 'para' }] }],
+    ['Home', ['Tab', 'Tab', 'Shift+Tab'], { indent: 1, children: [{ text: 'para' }] }],
+    ['End', ['Tab'], { indent: 0, children: [{ text: 'para' }, { type: 'tab', text: '\t' }] }],
+  ])('%s then %j', async (where, keys, expected) => {
+    const { page } = await openEditor(wide);
+    await page.keyboard.type('para');
+    await page.keyboard.press(where);
+    await settle(page);
+    for (const key of keys) await page.keyboard.press(key);
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks())[0], SAVED).toMatchObject({ type: 'paragraph', ...expected });
+    await page.close();
+  });
+});
+
+describe('colour picker', () => {
+  it('a preset and then a typed Hex colour the selection while the picker stays open; Escape returns to the same selection', async () => {
+    const { page, editor } = await openEditor(wide);
+    await typeAndSelect(page, 'red');
+    await page.getByRole('button', { name: 'Formatting text color' }).click();
+    await page.getByRole('button', { name: '#d0021b' }).click();
+    const hex = page.getByRole('textbox', { name: 'Hex' });
+    const color = () => editor.locator('span').first().evaluate((s) => s.style.color);
+    await expect.poll(color).toBe('rgb(208, 2, 27)');
+    expect(await hex.inputValue()).toBe('#d0021b');
+    // Typed key by key: the field keeps the focus once the text is a colour.
+    await hex.selectText();
+    await hex.pressSequentially('#417505');
+    await expect.poll(color).toBe('rgb(65, 117, 5)');
+    expect(await hex.evaluate((input) => input === document.activeElement)).toBe(true);
+    await page.keyboard.press('Escape');
+    await hex.waitFor({ state: 'detached' });
+    await settle(page);
+    await page.keyboard.press('Control+b');
+    await saveNow(page);
+    await expect
+      .poll(async () => (await storedBlocks())[0]?.children, SAVED)
+      .toMatchObject([{ text: 'red', format: 1, style: 'color: #417505;' }]);
+    await page.close();
+  });
+});
+
+describe('link editor', () => {
+  const makers = {
+    // Ctrl+K on "site", then an address confirmed in the editor's field.
+    'a link': async (page: Page) => {
+      await typeAndSelect(page, 'site');
+      await page.keyboard.press('Control+k');
+      const field = page.getByRole('textbox', { name: 'Link address' });
+      await expect.poll(() => field.inputValue()).toBe('https://');
+      await field.fill('https://first.test');
+      await field.press('Enter');
+    },
+    // A typed address becomes an automatic link.
+    'an automatic link': async (page: Page) => {
+      await page.keyboard.type('www.first.test ');
+    },
+  };
+  it.each([
+    ['a link', 'Edit link', [{ type: 'link', url: 'https://second.test', rel: 'noreferrer', children: [{ text: 'site' }] }]],
+    ['a link', 'Delete link', [{ type: 'text', text: 'site' }]],
+    ['an automatic link', 'Edit link', [{ type: 'link', url: 'https://second.test', children: [{ text: 'www.first.test' }] }, { text: ' ' }]],
+    ['an automatic link', 'Delete link', [{ type: 'autolink', isUnlinked: true, children: [{ text: 'www.first.test' }] }, { text: ' ' }]],
+  ] as const)('%s, then "%s" in the link editor', async (kind, action, stored) => {
+    const { page, editor } = await openEditor(wide);
+    await makers[kind](page);
+    await editor.locator('a').click();
+    const shown = page.locator('.ve-link-editor a');
+    await expect.poll(() => shown.textContent()).toMatch(/first\.test$/);
+    await page.getByRole('button', { name: action }).click();
+    if (action === 'Edit link') {
+      const field = page.getByRole('textbox', { name: 'Link address' });
+      await field.fill('https://second.test');
+      await page.getByRole('button', { name: 'Confirm' }).click();
+      await expect.poll(() => editor.locator('a').getAttribute('href')).toBe('https://second.test');
+    } else {
+      await expect.poll(() => page.locator('.ve-link-editor').count()).toBe(0);
+    }
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks())[0]?.children, SAVED).toMatchObject(stored);
+    await page.close();
+  });
+});
+
+describe('following links', () => {
+  it('Ctrl+click opens a link in a new window; a plain click only while read-only, where nothing can be typed', async () => {
+    const text = (t: string) => ({ type: 'text', text: t, detail: 0, format: 0, mode: 'normal', style: '', version: 1 });
+    const link = (t: string, url: string) => ({
+      type: 'link', url, rel: 'noreferrer', target: null, title: null, direction: null, format: '', indent: 0, version: 1, children: [text(t)],
+    });
+    const body = JSON.stringify({
+      root: {
+        type: 'root', direction: null, format: '', indent: 0, version: 1,
+        children: [{
+          type: 'paragraph', direction: null, format: '', indent: 0, version: 1, textFormat: 0, textStyle: '',
+          children: [link('one', 'https://one.example/'), text(' and '), link('two', 'https://two.example/')],
+        }],
+      },
+    });
+    await updateItemWithNotes({ ...(await getItem(LEAF))!, notes: body });
+    // The opened windows' requests never leave the machine.
+    const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+    const opened: string[] = [];
+    await context.route(/^https:\/\/(one|two)\.example\//, (route) => {
+      opened.push(route.request().url());
+      return route.fulfill({ contentType: 'text/plain', body: 'opened' });
+    });
+    const { page, editor } = await openEditor(context);
+    const one = editor.locator('a', { hasText: 'one' });
+    const two = editor.locator('a', { hasText: 'two' });
+    // Editable: a plain click only places the caret; Ctrl+click opens.
+    await one.click();
+    await two.click({ modifiers: ['Control'] });
+    await expect.poll(() => opened).toEqual(['https://two.example/']);
+    await page.getByRole('button', { name: 'Read-Only Mode' }).click();
+    expect(await page.getByRole('button', { name: 'Bold (Ctrl+B)' }).isDisabled()).toBe(true);
+    await one.click();
+    await expect.poll(() => opened).toEqual(['https://two.example/', 'https://one.example/']);
+    await page.keyboard.type('typed');
+    await page.getByRole('button', { name: 'Read-Only Mode' }).click();
+    expect(await editor.textContent()).toBe('one and two');
+    await context.close();
+  });
+});
+
+describe('whole-document actions', () => {
+  it('"Clear" asks first; Cancel keeps the text, Clear leaves one empty paragraph with the caret in it', async () => {
+    const { page, editor } = await openEditor(wide);
+    const clear = page.getByRole('button', { name: 'Clear', exact: true });
+    expect(await clear.isDisabled()).toBe(true);
+    await page.keyboard.type('gone soon');
+    await expect.poll(() => clear.isDisabled()).toBe(false);
+    const dialog = page.getByRole('dialog', { name: 'Clear editor' });
+    for (const answer of ['Cancel', 'Clear']) {
+      await clear.click();
+      await expect.poll(() => dialog.textContent()).toContain('Are you sure you want to clear the editor?');
+      await dialog.getByRole('button', { name: answer, exact: true }).click();
+      await dialog.waitFor({ state: 'detached' });
+      if (answer === 'Cancel') expect(await editor.textContent()).toBe('gone soon');
+    }
+    await expect.poll(() => editor.textContent()).toBe('');
+    expect(await clear.isDisabled()).toBe(true);
+    await page.keyboard.type('fresh');
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks()).map((b) => [b.type, textOf(b)]), SAVED).toEqual([['paragraph', 'fresh']]);
+    await page.close();
+  });
+});
+
+describe('alignment, indent and font size shortcuts', () => {
+  it.each([
+    ['Control+Shift+E', { format: 'center' }],
+    ['Control+Shift+R', { format: 'right' }],
+    ['Control+Shift+J', { format: 'justify' }],
+    ['Control+Shift+L', { format: 'left' }],
+    ['Control+BracketRight', { indent: 1 }],
+    ['Control+Shift+Period', { children: [{ text: 'words', style: 'font-size: 17px;' }] }],
+    ['Control+Shift+Comma', { children: [{ text: 'words', style: 'font-size: 13px;' }] }],
+  ])('%s', async (keys, expected) => {
+    const { page } = await openEditor(wide);
+    await typeAndSelect(page, 'words');
+    await page.keyboard.press(keys);
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks())[0], SAVED).toMatchObject({ type: 'paragraph', ...expected });
+    await page.close();
+  });
+});
+
+describe('block handle drag', () => {
+  it('dragging the grip of the first block below the third moves it there', async () => {
+    const { page, editor } = await openEditor(wide);
+    for (const [i, word] of ['first', 'second', 'third'].entries()) {
+      if (i > 0) await page.keyboard.press('Enter');
+      await page.keyboard.type(word);
+    }
+    await editor.locator('p').first().hover();
+    const grip = page.getByTitle('Drag to move');
+    await grip.waitFor();
+    const from = (await grip.boundingBox())!;
+    const to = (await editor.locator('p').nth(2).boundingBox())!;
+    await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(to.x + 20, to.y + to.height - 2, { steps: 8 });
+    await page.mouse.up();
+    await saveNow(page);
+    await expect.poll(async () => (await storedBlocks()).map(textOf), SAVED).toEqual(['second', 'third', 'first']);
+    await page.close();
+  });
+});
+
+describe('new-note dialog', () => {
+  it('"/new" in the note editor dialog: a type by keys, Escape back a step, then a title creates the leaf and the note keeps its text', async () => {
+    const page = await wide.newPage();
+    await page.goto(host.url);
+    const leaf = (await getItem(LEAF))!;
+    const row = page.locator('[role="row"][data-leaf-id]').filter({ hasText: leaf.title }).first();
+    await row.waitFor();
+    await row.dblclick();
+    const editorDialog = page.getByRole('dialog', { name: 'Edit Note' });
+    const editor = editorDialog.getByTestId('note-editor');
+    await editor.click();
+    await page.keyboard.type('kept /new');
+    const menu = page.getByRole('listbox', { name: 'Commands' });
+    await expect.poll(() => menu.getByRole('option').first().textContent()).toBe('New Note');
+    await page.keyboard.press('Enter');
+    const dialog = page.getByRole('dialog', { name: 'Create New Note' });
+    await expect.poll(() => dialog.textContent()).toContain('Select note type:');
+    expect(await dialog.textContent()).toContain('↑↓ or Tab to navigate · Enter to select');
+    const types = dialog.getByRole('button').filter({ hasNotText: 'Close' });
+    const names = await types.allTextContents();
+    expect(names.slice(0, 3)).toEqual(['None', 'Task', 'Bug']);
+    // Down, Tab, then Up: the third type is focused after two steps and one back.
+    for (const key of ['ArrowDown', 'Tab', 'Tab', 'ArrowUp']) await page.keyboard.press(key);
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('Bug');
+    await page.keyboard.press('Enter');
+    const title = dialog.getByRole('textbox', { name: 'Note title' });
+    await expect.poll(() => title.evaluate((input) => input === document.activeElement)).toBe(true);
+    expect(await dialog.getByRole('button', { name: 'Create' }).isDisabled()).toBe(true);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => dialog.textContent()).toContain('Select note type:');
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('None');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await title.fill('  Fresh idea  ');
+    await title.press('Enter');
+    await dialog.waitFor({ state: 'detached' });
+    expect(await editorDialog.count()).toBe(1);
+    const made = await (await getDatabase()).select<{ type_id: string; client_id: string }>(
+      'SELECT type_id, client_id FROM items WHERE title = ?',
+      ['Fresh idea'],
+    );
+    expect(made).toEqual([{ type_id: 'type-1', client_id: BRANCH }]);
+    await expect.poll(() => editor.textContent()).toBe('kept ');
     await page.close();
   });
 });
