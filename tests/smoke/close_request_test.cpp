@@ -17,9 +17,8 @@
 
 #include "lib/core/command_router.h"
 #include "lib/core/window_commands.h"
-#include "lib/gui/app_scheme.h"
 #include "lib/gui/close_guard.h"
-#include "lib/gui/gtk_window_manager.h"
+#include "page_app.h"
 
 namespace vantrel::gui {
 namespace {
@@ -65,10 +64,7 @@ struct Seen {
 };
 
 struct CloseRun {
-  const std::vector<Asset>* assets;
-  CommandRouter router;
-  WebKitWebContext* context = nullptr;
-  std::unique_ptr<GtkWindowManager> windows;
+  PageApp app;
   std::map<std::string, Seen> seen;
   size_t current = 0;
   std::vector<std::string> problems;
@@ -119,7 +115,7 @@ gboolean drive(gpointer data) {
   seen.close_started = true;
   if (c.by == CloseBy::Key) {
     press_close_key(run, c.title);
-  } else if (AppWindow* window = run.windows->find(c.label)) {
+  } else if (AppWindow* window = run.app.windows->find(c.label)) {
     press_title_bar_close(*window);
   }
   return G_SOURCE_CONTINUE;
@@ -127,22 +123,22 @@ gboolean drive(gpointer data) {
 
 void add_page_commands(CloseRun& run) {
   auto stamp = [&run](const char* name, std::optional<Clock::time_point> Seen::*field, bool close_again) {
-    run.router.add(
+    run.app.router.add(
         {name, {}, Access::Everyone, [&run, field, close_again](const json&, const CallContext& ctx, Reply reply) {
            Seen& seen = run.seen[ctx.label];
            if (!(seen.*field)) seen.*field = Clock::now();
            reply(CallResult::success());
            // A second close while the page is still busy is ignored.
            if (close_again && ctx.label == "editor-slow")
-             if (AppWindow* window = run.windows->find(ctx.label)) gtk_window_close(window->window());
+             if (AppWindow* window = run.app.windows->find(ctx.label)) gtk_window_close(window->window());
          }});
   };
   stamp("asked", &Seen::asked, true);
   stamp("written", &Seen::written, false);
-  run.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext& ctx, Reply reply) {
-                    run.seen[ctx.label].ready = true;
-                    reply(CallResult::success());
-                  }});
+  run.app.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext& ctx, Reply reply) {
+                        run.seen[ctx.label].ready = true;
+                        reply(CallResult::success());
+                      }});
 }
 
 double ms_between(Clock::time_point from, Clock::time_point to) {
@@ -152,63 +148,33 @@ double ms_between(Clock::time_point from, Clock::time_point to) {
 TEST(CloseRequest, PageFinishesItsWritesBeforeTheWindowCloses) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
   const std::string html = "<!doctype html><html><body><script src='/page.js'></script></body></html>";
-  const std::string script = kPageScript;
-  const std::vector<Asset> assets = {
-      {"/index.html", "text/html; charset=utf-8", reinterpret_cast<const unsigned char*>(html.data()), html.size()},
-      {"/page.js", "text/javascript; charset=utf-8", reinterpret_cast<const unsigned char*>(script.data()),
-       script.size()},
-  };
+  const TestPage page(html, kPageScript);
   CloseRun run;
-  run.assets = &assets;
   add_page_commands(run);
-
-  GtkApplication* app = gtk_application_new("app.vantrel.CloseRequestTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-                     auto* run = static_cast<CloseRun*>(data);
-                     run->context = create_app_web_context(
-                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
-                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-                     register_window_commands(run->router, *run->windows);
-                     run->windows->set_router(&run->router);
-                     for (const Case& c : kCases) {
-                       WindowSpec spec;
-                       spec.label = c.label;
-                       spec.title = c.title;
-                       spec.path = "/index.html";
-                       spec.width = 500;
-                       spec.height = 400;
-                       std::string error;
-                       AppWindow* window = run->windows->create(spec, &error);
-                       ASSERT_NE(window, nullptr) << error;
-                       g_signal_connect(window->window(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
-                                          auto* run = static_cast<CloseRun*>(data);
-                                          const char* title = gtk_window_get_title(GTK_WINDOW(widget));
-                                          for (const Case& c : kCases)
-                                            if (title && std::string(title) == c.title)
-                                              run->seen[c.label].destroyed = Clock::now();
-                                        }),
-                                        run);
-                       window->present();
-                     }
-                     g_timeout_add(100, drive, run);
-                     // A stuck close must fail the test, not hang it.
-                     g_timeout_add_seconds(
-                         45,
-                         +[](gpointer app) -> gboolean {
-                           g_application_quit(G_APPLICATION(app));
-                           return G_SOURCE_REMOVE;
-                         },
-                         app);
-                   }),
-                   &run);
-  char* argv[] = {const_cast<char*>("close_request_test"), nullptr};
-  // Returns when the last window has closed.
+  // Returns when the last window has closed; a stuck close must fail the
+  // test, not hang it.
   const auto started = Clock::now();
-  g_application_run(G_APPLICATION(app), 1, argv);
+  run_page_app(page, run.app, {"app.vantrel.CloseRequestTest", 45}, [&run](PageApp& app, GtkApplication*) {
+    register_window_commands(app.router, *app.windows);
+    for (const Case& c : kCases) {
+      WindowSpec spec;
+      spec.label = c.label;
+      spec.title = c.title;
+      spec.width = 500;
+      spec.height = 400;
+      AppWindow* window = open_page_window(app, spec);
+      if (!window) return;
+      g_signal_connect(window->window(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
+                         auto* run = static_cast<CloseRun*>(data);
+                         const char* title = gtk_window_get_title(GTK_WINDOW(widget));
+                         for (const Case& c : kCases)
+                           if (title && std::string(title) == c.title) run->seen[c.label].destroyed = Clock::now();
+                       }),
+                       &run);
+    }
+    g_timeout_add(100, drive, &run);
+  });
   const double run_ms = ms_between(started, Clock::now());
-  run.windows.reset();
-  if (run.context) g_object_unref(run.context);
-  g_object_unref(app);
 
   for (const std::string& problem : run.problems) ADD_FAILURE() << problem;
   EXPECT_LT(run_ms, 44000) << "the run ended on its safety limit, not with its last window";

@@ -16,8 +16,7 @@
 
 #include "lib/core/command_router.h"
 #include "lib/gui/app_origin.h"
-#include "lib/gui/app_scheme.h"
-#include "lib/gui/gtk_window_manager.h"
+#include "page_app.h"
 
 namespace vantrel::gui {
 namespace {
@@ -82,18 +81,10 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
       "<!doctype html><html><body><script src='/top.js'></script>"
       "<iframe src='/frame.html'></iframe><iframe src='" +
       foreign_origin + "/frame.html'></iframe></body></html>";
-  const std::string top_js = top_script(foreign_origin);
-  const std::string frame_html = "<!doctype html><script src='/frame.js'></script>";
-  const std::string frame_js = kFrameScript;
-  auto asset = [](const char* path, const char* mime, const std::string& body) {
-    return Asset{path, mime, reinterpret_cast<const unsigned char*>(body.data()), body.size()};
-  };
-  const std::vector<Asset> assets = {
-      asset("/index.html", "text/html; charset=utf-8", top_html),
-      asset("/top.js", "text/javascript; charset=utf-8", top_js),
-      asset("/frame.html", "text/html; charset=utf-8", frame_html),
-      asset("/frame.js", "text/javascript; charset=utf-8", frame_js),
-  };
+  const TestPage page({{"/index.html", top_html},
+                       {"/top.js", top_script(foreign_origin)},
+                       {"/frame.html", "<!doctype html><script src='/frame.js'></script>"},
+                       {"/frame.js", kFrameScript}});
   // The app's policy, except that the test frames a plain HTTP page and one
   // of our own (the app frames neither).
   std::string policy = kContentSecurityPolicy;
@@ -102,7 +93,8 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
   policy.replace(policy.find(frames), frames.size(), frames + "'self' " + foreign_origin + " ");
 
   Fixture fixture;
-  CommandRouter router;
+  PageApp app;
+  CommandRouter& router = app.router;
   router.add({"probe",
               {{"from", ArgKind::Text}},
               Access::Everyone,
@@ -125,46 +117,13 @@ TEST(FrameIsolation, FramesGetNoBridgeAndTheTopPageStaysOnOurOrigin) {
                 fixture.windows->close("main");
               }});
 
-  struct Run {
-    const std::vector<Asset>* assets;
-    const std::string* policy;
-    const CommandRouter* router;
-    Fixture* fixture;
-    WebKitWebContext* context = nullptr;
-    std::unique_ptr<GtkWindowManager> windows;
-  } run{&assets, &policy, &router, &fixture, nullptr, nullptr};
-
-  GtkApplication* app = gtk_application_new("app.vantrel.FrameIsolationTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-                     auto* run = static_cast<Run*>(data);
-                     run->context = create_app_web_context(
-                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()}, *run->policy);
-                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-                     run->windows->set_router(run->router);
-                     run->fixture->windows = run->windows.get();
-                     WindowSpec spec;
-                     spec.label = "main";
-                     spec.title = "Frame isolation";
-                     spec.path = "/index.html";
-                     std::string error;
-                     AppWindow* window = run->windows->create(spec, &error);
-                     ASSERT_NE(window, nullptr) << error;
-                     window->present();
-                     // A stuck page must fail the test, not hang it.
-                     g_timeout_add_seconds(
-                         30,
-                         +[](gpointer app) -> gboolean {
-                           g_application_quit(G_APPLICATION(app));
-                           return G_SOURCE_REMOVE;
-                         },
-                         app);
-                   }),
-                   &run);
-  char* argv[] = {const_cast<char*>("frame_isolation_test"), nullptr};
-  g_application_run(G_APPLICATION(app), 1, argv);
-  run.windows.reset();
-  if (run.context) g_object_unref(run.context);
-  g_object_unref(app);
+  run_page_app(page, app, {"app.vantrel.FrameIsolationTest", 30, policy}, [&fixture](PageApp& app, GtkApplication*) {
+    fixture.windows = app.windows.get();
+    WindowSpec spec;
+    spec.label = "main";
+    spec.title = "Frame isolation";
+    open_page_window(app, spec);
+  });
   foreign.stop();
   server.join();
 

@@ -18,8 +18,7 @@
 
 #include "lib/core/command_router.h"
 #include "lib/gui/app_origin.h"
-#include "lib/gui/app_scheme.h"
-#include "lib/gui/gtk_window_manager.h"
+#include "page_app.h"
 
 namespace vantrel::gui {
 namespace {
@@ -48,25 +47,22 @@ std::string read_all(const std::string& path) {
 }
 
 struct LinkRun {
-  std::vector<Asset> assets;
-  CommandRouter router;
-  WebKitWebContext* context = nullptr;
-  std::unique_ptr<GtkWindowManager> windows;
+  PageApp app;
   std::string uri_at_end;
   int windows_at_end = 0;
 };
 
 gboolean finish(gpointer data) {
   auto* run = static_cast<LinkRun*>(data);
-  AppWindow* main = run->windows->find("main");
+  AppWindow* main = run->app.windows->find("main");
   run->uri_at_end = webkit_web_view_get_uri(main->view());
-  run->windows_at_end = static_cast<int>(run->windows->labels().size());
-  run->windows->close("main");
+  run->windows_at_end = static_cast<int>(run->app.windows->labels().size());
+  run->app.windows->close("main");
   return G_SOURCE_REMOVE;
 }
 
 void click_every_link(LinkRun* run) {
-  AppWindow* main = run->windows->find("main");
+  AppWindow* main = run->app.windows->find("main");
   const unsigned long xid = gdk_x11_surface_get_xid(gtk_native_get_surface(GTK_NATIVE(main->window())));
   const std::string window = std::to_string(xid);
   std::string command = "xdotool";
@@ -95,56 +91,26 @@ TEST(Links, NewWindowLinksGoToTheSystemAndNothingNavigatesAway) {
   ASSERT_EQ(g_chmod((folder + "/xdg-open").c_str(), 0755), 0);
   g_setenv("PATH", (folder + ":" + g_getenv("PATH")).c_str(), TRUE);
 
-  const std::string page = kPage;
-  const std::string script = kScript;
+  const TestPage page(kPage, kScript);
   LinkRun run;
-  run.assets = {
-      {"/index.html", "text/html; charset=utf-8", reinterpret_cast<const unsigned char*>(page.data()), page.size()},
-      {"/page.js", "text/javascript; charset=utf-8", reinterpret_cast<const unsigned char*>(script.data()),
-       script.size()},
-  };
-  run.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
-                    reply(CallResult::success());
-                    // Give the window manager a moment to map and place the window.
-                    g_timeout_add(
-                        500,
-                        +[](gpointer data) -> gboolean {
-                          click_every_link(static_cast<LinkRun*>(data));
-                          return G_SOURCE_REMOVE;
-                        },
-                        &run);
-                  }});
-
-  GtkApplication* app = gtk_application_new("app.vantrel.LinksTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(
-      app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-        auto* run = static_cast<LinkRun*>(data);
-        run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
-        run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-        run->windows->set_router(&run->router);
-        WindowSpec spec;
-        spec.label = "main";
-        spec.title = "Links";
-        spec.path = "/index.html";
-        spec.decorated = false;
-        std::string error;
-        AppWindow* window = run->windows->create(spec, &error);
-        ASSERT_NE(window, nullptr) << error;
-        window->present();
-        g_timeout_add_seconds(
-            40,
-            +[](gpointer app) -> gboolean {
-              g_application_quit(G_APPLICATION(app));
-              return G_SOURCE_REMOVE;
-            },
-            app);
-      }),
-      &run);
-  char* argv[] = {const_cast<char*>("link_policy_test"), nullptr};
-  g_application_run(G_APPLICATION(app), 1, argv);
-  run.windows.reset();
-  if (run.context) g_object_unref(run.context);
-  g_object_unref(app);
+  run.app.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
+                        reply(CallResult::success());
+                        // Give the window manager a moment to map and place the window.
+                        g_timeout_add(
+                            500,
+                            +[](gpointer data) -> gboolean {
+                              click_every_link(static_cast<LinkRun*>(data));
+                              return G_SOURCE_REMOVE;
+                            },
+                            &run);
+                      }});
+  run_page_app(page, run.app, {"app.vantrel.LinksTest"}, [](PageApp& app, GtkApplication*) {
+    WindowSpec spec;
+    spec.label = "main";
+    spec.title = "Links";
+    spec.decorated = false;
+    open_page_window(app, spec);
+  });
 
   EXPECT_EQ(read_all(record), "https://example.com/a?b=1\nmailto:someone@example.com\n");
   EXPECT_TRUE(is_app_uri(run.uri_at_end)) << run.uri_at_end;

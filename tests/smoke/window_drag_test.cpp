@@ -13,8 +13,7 @@
 
 #include "lib/core/command_router.h"
 #include "lib/core/window_commands.h"
-#include "lib/gui/app_scheme.h"
-#include "lib/gui/gtk_window_manager.h"
+#include "page_app.h"
 
 namespace vantrel::gui {
 namespace {
@@ -26,10 +25,7 @@ window.addEventListener('load', () => ipc.postMessage({ cmd: 'ready', args: {} }
 )JS";
 
 struct DragRun {
-  std::vector<Asset> assets;
-  CommandRouter router;
-  WebKitWebContext* context = nullptr;
-  std::unique_ptr<GtkWindowManager> windows;
+  PageApp app;
   std::string window_id;
   std::string before;
   std::string after;
@@ -49,7 +45,7 @@ std::string position_of(const std::string& window_id) {
 }
 
 void drag(DragRun* run) {
-  AppWindow* main = run->windows->find("main");
+  AppWindow* main = run->app.windows->find("main");
   run->window_id = std::to_string(gdk_x11_surface_get_xid(gtk_native_get_surface(GTK_NATIVE(main->window()))));
   run->before = position_of(run->window_id);
   const std::string command = "xdotool mousemove --window " + run->window_id +
@@ -61,7 +57,7 @@ void drag(DragRun* run) {
       +[](gpointer data) -> gboolean {
         auto* run = static_cast<DragRun*>(data);
         run->after = position_of(run->window_id);
-        run->windows->close("main");
+        run->app.windows->close("main");
         return G_SOURCE_REMOVE;
       },
       run);
@@ -72,59 +68,30 @@ TEST(WindowDrag, StartDraggingMovesTheWindowWithThePointer) {
   const std::string page =
       "<!doctype html><html><body style='margin:0;height:100vh'>drag me"
       "<script src='/page.js'></script></body></html>";
-  const std::string script = kScript;
+  const TestPage test_page(page, kScript);
   DragRun run;
-  run.assets = {
-      {"/index.html", "text/html; charset=utf-8", reinterpret_cast<const unsigned char*>(page.data()), page.size()},
-      {"/page.js", "text/javascript; charset=utf-8", reinterpret_cast<const unsigned char*>(script.data()),
-       script.size()},
-  };
-  run.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
-                    reply(CallResult::success());
-                    g_timeout_add(
-                        500,
-                        +[](gpointer data) -> gboolean {
-                          drag(static_cast<DragRun*>(data));
-                          return G_SOURCE_REMOVE;
-                        },
-                        &run);
-                  }});
-
-  GtkApplication* app = gtk_application_new("app.vantrel.WindowDragTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(
-      app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-        auto* run = static_cast<DragRun*>(data);
-        if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-          g_application_quit(G_APPLICATION(app));
-          return;
-        }
-        run->context = create_app_web_context(AssetTable{run->assets.data(), run->assets.data() + run->assets.size()});
-        run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-        register_window_commands(run->router, *run->windows);
-        run->windows->set_router(&run->router);
-        WindowSpec spec;
-        spec.label = "main";
-        spec.title = "Drag";
-        spec.path = "/index.html";
-        spec.decorated = false;
-        std::string error;
-        AppWindow* window = run->windows->create(spec, &error);
-        ASSERT_NE(window, nullptr) << error;
-        window->present();
-        g_timeout_add_seconds(
-            40,
-            +[](gpointer app) -> gboolean {
-              g_application_quit(G_APPLICATION(app));
-              return G_SOURCE_REMOVE;
-            },
-            app);
-      }),
-      &run);
-  char* argv[] = {const_cast<char*>("window_drag_test"), nullptr};
-  g_application_run(G_APPLICATION(app), 1, argv);
-  run.windows.reset();
-  if (run.context) g_object_unref(run.context);
-  g_object_unref(app);
+  run.app.router.add({"ready", {}, Access::Everyone, [&run](const json&, const CallContext&, Reply reply) {
+                        reply(CallResult::success());
+                        g_timeout_add(
+                            500,
+                            +[](gpointer data) -> gboolean {
+                              drag(static_cast<DragRun*>(data));
+                              return G_SOURCE_REMOVE;
+                            },
+                            &run);
+                      }});
+  run_page_app(test_page, run.app, {"app.vantrel.WindowDragTest"}, [](PageApp& app, GtkApplication* gtk_app) {
+    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+      g_application_quit(G_APPLICATION(gtk_app));
+      return;
+    }
+    register_window_commands(app.router, *app.windows);
+    WindowSpec spec;
+    spec.label = "main";
+    spec.title = "Drag";
+    spec.decorated = false;
+    open_page_window(app, spec);
+  });
 
   ASSERT_FALSE(run.before.empty()) << "the page never became ready";
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -13,9 +13,8 @@
 
 #include "lib/core/command_router.h"
 #include "lib/core/window_commands.h"
-#include "lib/gui/app_scheme.h"
 #include "lib/gui/gtk_dialogs.h"
-#include "lib/gui/gtk_window_manager.h"
+#include "page_app.h"
 
 namespace vantrel::gui {
 namespace {
@@ -56,64 +55,28 @@ const until = async (test) => {
 TEST(WindowStates, PageDrivesWindowOperationsAndHearsResizedEvents) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
   const std::string html = "<!doctype html><html><body><script src='/page.js'></script></body></html>";
-  const std::string script = kPageScript;
-  const std::vector<Asset> assets = {
-      {"/index.html", "text/html; charset=utf-8", reinterpret_cast<const unsigned char*>(html.data()), html.size()},
-      {"/page.js", "text/javascript; charset=utf-8", reinterpret_cast<const unsigned char*>(script.data()),
-       script.size()},
-  };
-
-  struct Run {
-    const std::vector<Asset>* assets;
-    CommandRouter router;
-    json steps;
-    WebKitWebContext* context = nullptr;
-    std::unique_ptr<GtkWindowManager> windows;
-  } run{&assets, {}, nullptr, nullptr, nullptr};
-
-  GtkApplication* app = gtk_application_new("app.vantrel.WindowStatesTest", G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GtkApplication* app, gpointer data) {
-                     auto* run = static_cast<Run*>(data);
-                     run->context = create_app_web_context(
-                         AssetTable{run->assets->data(), run->assets->data() + run->assets->size()});
-                     run->windows = std::make_unique<GtkWindowManager>(app, run->context);
-                     register_window_commands(run->router, *run->windows);
-                     run->router.add({"report",
-                                      {{"steps", ArgKind::Object}},
-                                      Access::Everyone,
-                                      [run](const json& args, const CallContext&, Reply reply) {
-                                        run->steps = args["steps"];
-                                        reply(CallResult::success());
-                                      }});
-                     run->windows->set_router(&run->router);
-                     WindowSpec spec;
-                     spec.label = "main";
-                     spec.title = "Window states";
-                     spec.path = "/index.html";
-                     spec.min_width = 640;
-                     spec.min_height = 480;
-                     spec.decorated = false;
-                     std::string error;
-                     AppWindow* window = run->windows->create(spec, &error);
-                     ASSERT_NE(window, nullptr) << error;
-                     window->present();
-                     g_timeout_add_seconds(
-                         40,
-                         +[](gpointer app) -> gboolean {
-                           g_application_quit(G_APPLICATION(app));
-                           return G_SOURCE_REMOVE;
-                         },
-                         app);
-                   }),
-                   &run);
-  char* argv[] = {const_cast<char*>("window_states_test"), nullptr};
+  const TestPage page(html, kPageScript);
+  PageApp app;
+  json steps;
+  app.router.add({"report",
+                  {{"steps", ArgKind::Object}},
+                  Access::Everyone,
+                  [&steps](const json& args, const CallContext&, Reply reply) {
+                    steps = args["steps"];
+                    reply(CallResult::success());
+                  }});
   // Returns once the page's window.close has closed the only window.
-  g_application_run(G_APPLICATION(app), 1, argv);
-  run.windows.reset();
-  if (run.context) g_object_unref(run.context);
-  g_object_unref(app);
+  run_page_app(page, app, {"app.vantrel.WindowStatesTest"}, [](PageApp& app, GtkApplication*) {
+    register_window_commands(app.router, *app.windows);
+    WindowSpec spec;
+    spec.label = "main";
+    spec.title = "Window states";
+    spec.min_width = 640;
+    spec.min_height = 480;
+    spec.decorated = false;
+    open_page_window(app, spec);
+  });
 
-  const json& steps = run.steps;
   ASSERT_TRUE(steps.is_object()) << "the page never reported";
   // Command errors resolve the call with {error}; they never reject it.
   ASSERT_TRUE(steps["unknown"].contains("error")) << steps.dump();
