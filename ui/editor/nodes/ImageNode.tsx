@@ -23,6 +23,7 @@ import {
 } from './nestedDocument';
 import { captionHtml } from './captionHtml';
 import { ImageView } from '../objects/image/ImageView';
+import { isOutsidePicture } from '../objects/image/outsidePicture';
 
 export const DEFAULT_IMAGE_MAX_WIDTH = 500;
 export const MARKDOWN_IMAGE_MAX_WIDTH = 800;
@@ -137,6 +138,9 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
   exportDOM(): DOMExportOutput {
     const doc = $getDocument();
     const img = doc.createElement('img');
+    // A picture element fetches as soon as it gets an address, even one never
+    // shown (copying a note builds these): a lazy one waits until it is drawn.
+    if (isOutsidePicture(this.__src)) img.setAttribute('loading', 'lazy');
     img.setAttribute('src', this.__src);
     img.setAttribute('alt', this.__altText);
     img.setAttribute('width', String(this.__width || 'inherit'));

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { render, waitFor } from '@testing-library/react';
+import { fireEvent, render, waitFor, within } from '@testing-library/react';
 import { LexicalComposer } from '@lexical/react/LexicalComposer';
 import { RichTextPlugin } from '@lexical/react/LexicalRichTextPlugin';
 import { ContentEditable } from '@lexical/react/LexicalContentEditable';
@@ -36,7 +36,9 @@ describe('program nodes on screen', () => {
   test('pictures, drawings, polls, notes and embeds show themselves', async () => {
     const { container } = show(golden('embeds-and-sections.json'));
     await waitFor(() => expect(container.querySelector('img[alt="Site plan"]')).not.toBeNull());
-    expect(container.querySelector('img[src="https://example.com/logo.png"]')).not.toBeNull();
+    // A picture from another server is not asked for until the user loads it.
+    expect(container.querySelector('img[src="https://example.com/logo.png"]')).toBeNull();
+    expect(container.querySelector('[aria-label="Picture from example.com"]')).not.toBeNull();
     expect(container.textContent).toContain('North wing');
     expect(container.querySelectorAll('.ve-whiteboard-frame')).toHaveLength(2);
     expect(container.textContent).toContain('Lunch?');
@@ -51,6 +53,17 @@ describe('program nodes on screen', () => {
     expect(container.querySelector('details:not([open]) > summary')).not.toBeNull();
     expect(container.querySelector('.ve-layout')?.getAttribute('style')).toContain('grid-template-columns: 1fr 2fr');
     expect(container.textContent).toContain('Page break');
+  }, 20_000);
+
+  test('"Load picture" shows the picture from another server in its place', async () => {
+    const { container } = show(golden('embeds-and-sections.json'));
+    const placeholder = await waitFor(() => within(container).getByRole('group', { name: 'Picture from example.com' }));
+    expect(placeholder.getAttribute('title')).toBe('https://example.com/logo.png');
+    fireEvent.click(within(placeholder).getByRole('button', { name: 'Load picture' }));
+    await waitFor(() => expect(container.querySelector('img[src="https://example.com/logo.png"]')).not.toBeNull());
+    expect(container.querySelector('.ve-image-outside')).toBeNull();
+    // The data-address picture beside it was drawn all along.
+    expect(container.querySelector('img[alt="Site plan"]')?.getAttribute('src')).toMatch(/^data:/);
   }, 20_000);
 
   test('a formula is typeset', async () => {

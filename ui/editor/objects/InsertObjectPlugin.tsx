@@ -34,6 +34,7 @@ import { EmbedDialog } from './EmbedDialog';
 import type { EmbedKind } from './embedServices';
 import { BUILT_IN_GIF, BUILT_IN_GIF_ALT } from './builtInGif';
 import { OPEN_WHITEBOARD_COMMAND } from './whiteboardCommands';
+import { allowOutsidePicture } from './image/outsidePicture';
 
 type OpenDialog =
   | { kind: 'table' | 'poll' | 'columns' | 'image' }
@@ -133,7 +134,11 @@ export function InsertObjectPlugin() {
       return (
         <InsertImageDialog
           onClose={close}
-          onInsert={(src, altText) => insert(() => $insertInlineObject($createImageNode({ src, altText })))}
+          onInsert={(src, altText) => {
+            // The user asked for this address, so it is shown at once.
+            allowOutsidePicture(src);
+            insert(() => $insertInlineObject($createImageNode({ src, altText })));
+          }}
         />
       );
     case 'tweet':

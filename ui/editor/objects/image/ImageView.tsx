@@ -1,6 +1,7 @@
 // A picture in a note: selected by a click, resized with handles at its
 // edges and corners while selected, moved by dragging, with an optional
-// caption edited in place. A picture that does not load shows a placeholder.
+// caption edited in place. A picture that does not load shows a placeholder;
+// a picture from another server waits for the user's click before it loads.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import {
   $getNodeByKey,
@@ -20,6 +21,8 @@ import type { NestedDocument } from '../../nodes/nestedDocument';
 import { CAPTION_NAMESPACE, NestedDocumentEditor } from '../nested/NestedDocumentEditor';
 import { resizedPicture, type Handle } from './resizeLimits';
 import { PICTURE_DRAG_TYPE } from './pictureDrag';
+import { useOutsidePictureHost } from './outsidePicture';
+import { OutsidePicturePlaceholder } from './OutsidePicturePlaceholder';
 
 const CAPTION_NODES = [LinkNode, AutoLinkNode, HashtagNode, EmojiNode, KeywordNode];
 const HANDLES: Handle[] = ['n', 'ne', 'e', 'se', 's', 'sw', 'w', 'nw'];
@@ -47,6 +50,8 @@ export function ImageView(props: ImageViewProps) {
   const [broken, setBroken] = useState(false);
   const [live, setLive] = useState<{ width: number; height: number } | null>(null);
   const img = useRef<HTMLImageElement>(null);
+  const placeholder = useRef<HTMLSpanElement>(null);
+  const outsideHost = useOutsidePictureHost(src);
   useEffect(() => setBroken(false), [src]);
 
   useEffect(
@@ -55,7 +60,10 @@ export function ImageView(props: ImageViewProps) {
         editor.registerCommand(
           CLICK_COMMAND,
           (event: MouseEvent) => {
-            if (event.target !== img.current) return false;
+            const target = event.target as Node | null;
+            const onPlaceholder =
+              !!target && !!placeholder.current?.contains(target) && !(target as Element).closest?.('button');
+            if (target !== img.current && !onPlaceholder) return false;
             if (!event.shiftKey) clearSelection();
             setSelected(!selected || !event.shiftKey);
             return true;
@@ -104,19 +112,24 @@ export function ImageView(props: ImageViewProps) {
   return (
     <span className={`ve-image-frame ${selected ? 've-selected' : ''}`} style={{ maxWidth: Math.max(maxWidth, live?.width ?? 0) }}>
       <span className="ve-image-box">
-        <img
-          ref={img}
-          src={broken ? BROKEN_IMAGE : src}
-          alt={broken ? 'Broken image' : altText}
-          draggable={selected}
-          onError={() => setBroken(true)}
-          onDragStart={(e) => {
-            e.dataTransfer.setData(PICTURE_DRAG_TYPE, nodeKey);
-            e.dataTransfer.effectAllowed = 'move';
-          }}
-          style={{ width: size.width, height: size.height, maxWidth: '100%' }}
-        />
+        {outsideHost !== null ? (
+          <OutsidePicturePlaceholder ref={placeholder} host={outsideHost} src={src} altText={altText} />
+        ) : (
+          <img
+            ref={img}
+            src={broken ? BROKEN_IMAGE : src}
+            alt={broken ? 'Broken image' : altText}
+            draggable={selected}
+            onError={() => setBroken(true)}
+            onDragStart={(e) => {
+              e.dataTransfer.setData(PICTURE_DRAG_TYPE, nodeKey);
+              e.dataTransfer.effectAllowed = 'move';
+            }}
+            style={{ width: size.width, height: size.height, maxWidth: '100%' }}
+          />
+        )}
         {selected &&
+          outsideHost === null &&
           editor.isEditable() &&
           HANDLES.map((h) => (
             <span key={h} className={`ve-resize-handle ve-resize-${h}`} onPointerDown={(e) => startResize(h, e)} />
@@ -136,6 +149,7 @@ export function ImageView(props: ImageViewProps) {
         </span>
       ) : (
         selected &&
+        outsideHost === null &&
         editor.isEditable() && (
           <button
             type="button"
