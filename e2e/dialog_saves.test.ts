@@ -1,9 +1,13 @@
 // Typing in the note editor dialog is never silently lost: a reload of the
-// page writes it first, and a Close whose save fails keeps the dialog open
-// with the reason and the text until the user retries or gives it up.
+// page writes it first, and a Close whose save fails (host gone, disk full)
+// keeps the dialog open with the reason and the text until the user retries
+// or gives it up.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
+import { canLimitFileSize, limitFileSize } from './support/fileSizeLimit';
 import { launchBrowser } from './support/browser';
 import { setTransport } from '@bridge/host';
 import { getItem, initDatabase } from '../store';
@@ -70,5 +74,33 @@ describe('the note editor dialog keeps typing', () => {
     // Giving it up is the user's own step.
     await dialogOf(page).getByRole('button', { name: 'Close Without Saving' }).click();
     await dialogOf(page).waitFor({ state: 'detached' });
+  });
+
+  it.skipIf(!canLimitFileSize())('Close on a full disk shows the reason and keeps the text; Try Again saves it once there is room', async () => {
+    host = await startHost();
+    const page = await openPage(host.url);
+    await typeInDialog(page, 'Support Vantrel', ' typed on a full disk');
+    // No file of the host may hold more than 512 bytes: every write fails.
+    limitFileSize(host.pid, 512);
+    const bar = dialogOf(page).getByRole('alert').filter({ hasText: 'The note could not be saved' });
+    try {
+      await dialogOf(page).getByRole('button', { name: 'Close', exact: true }).click();
+      await bar.waitFor();
+      expect(await bar.innerText()).toMatch(/disk I\/O error|database or disk is full/);
+      expect(await dialogOf(page).getByTestId('note-editor').innerText()).toContain('typed on a full disk');
+      const shots = process.env.VANTREL_SHOTS ?? path.join(process.cwd(), 'build', 'shots');
+      mkdirSync(shots, { recursive: true });
+      await page.screenshot({ path: path.join(shots, 'dialog-full-disk.png') });
+    } finally {
+      limitFileSize(host.pid, null);
+    }
+    await bar.getByRole('button', { name: 'Try Again' }).click();
+    await bar.waitFor({ state: 'detached' });
+    await dialogOf(page).getByRole('button', { name: 'Close', exact: true }).click();
+    await dialogOf(page).waitFor({ state: 'detached' });
+    setTransport(host.transport('main'), 'custom', 'main');
+    await initDatabase(null);
+    expect((await getItem('item-2'))!.notes).toContain('typed on a full disk');
+    await page.context().close();
   });
 });

@@ -1,4 +1,5 @@
 // Start-up: browser mode when asked for, the native windows otherwise.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,10 @@ bool parse_arguments(int argc, char** argv, StartOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Over the process's file size limit (ulimit -f) a write must fail like one
+  // on a full disk, so the save is refused and reported with the typing kept,
+  // rather than the signal ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   vantrel::set_restart_arguments(std::vector<std::string>(argv, argv + argc));
   StartOptions options;
   if (!parse_arguments(argc, argv, options)) return 2;

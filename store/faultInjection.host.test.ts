@@ -2,15 +2,18 @@
 // killed (-9) at random points of a save loop, of a leaf creation loop, and
 // inside the one batch of a full restore and of a branch import,
 // the database locked by another program, a read-only storage folder and a
-// full disk. After each: the database is intact, every write that was
+// full disk (a small disk of its own where the tests may mount, and stand-ins
+// that need no root: the host's file size limit for the full disk, folder
+// permissions for the read-only folder). After each: the database is intact, every write that was
 // reported done is there, and nothing is half-written (a leaf without its
 // tag links or its comment). A refused write is reported, never taken for done.
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startHost, type RunningHost } from '../e2e/support/host';
+import { canLimitFileSize, limitFileSize } from '../e2e/support/fileSizeLimit';
 import type { LeafWithNotes, Tag } from './records';
 
 // Short here; a longer run sets VANTREL_FAULT_KILLS (scripts/faults.sh).
@@ -419,4 +422,76 @@ describe.skipIf(!canMount())('a storage folder that refuses writes', () => {
     expect(ids(stored!.tags)).toEqual(ids(tagsOf(5)));
     expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
   });
+});
+
+// The same faults where nothing may be mounted (CI without root).
+describe('a storage folder that refuses writes, without root', () => {
+  let home: Home;
+  let host: RunningHost;
+  let store: Store;
+
+  beforeAll(async () => {
+    home = newHome();
+    ({ host, store } = await openStore(home));
+    await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+    for (const tag of TAGS) await store.createTag(tag);
+    await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+  });
+
+  afterAll(async () => {
+    await host?.stop();
+    rmSync(home.home, { recursive: true, force: true });
+  });
+
+  it.skipIf(!canLimitFileSize())(
+    'when no file may grow (the host over its file size limit): the save fails with the reason, nothing changes, and it goes through once lifted',
+    async () => {
+      const dbFile = path.join(home.folder, 'vantrel.db');
+      const big = leaf('item-1', 'second', tagsOf(12), { notes: JSON.stringify({ text: 'x'.repeat(600_000) }) });
+      // The database may not grow; its journal gets as much room.
+      limitFileSize(host.pid, statSync(dbFile).size);
+      let refused: string;
+      try {
+        refused = await store.updateItemWithNotes(big).then(() => 'done', (e: unknown) => String(e));
+        console.info(`file size limit: ${refused}`);
+        expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('first');
+      } finally {
+        limitFileSize(host.pid, null);
+      }
+      // Refused when the batch is written out at its commit.
+      expect(refused).toMatch(/nothing was written: (disk I\/O error|database or disk is full)/);
+      expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(3)));
+      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+      await store.updateItemWithNotes(big);
+      expect((await store.getItem('item-1'))!.title).toBe('second');
+      expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(12)));
+    },
+  );
+
+  // Permissions bind every process but root's: as root the mounted disk above stands in.
+  it.skipIf(process.getuid?.() === 0)(
+    'when the folder and file are read-only to the host (not root): the save fails with the reason, nothing changes, and it goes through once writable',
+    async () => {
+      const dbFile = path.join(home.folder, 'vantrel.db');
+      await store.closeDatabase();
+      chmodSync(dbFile, 0o444);
+      chmodSync(home.folder, 0o555);
+      let refused: string;
+      try {
+        refused = await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5))).then(() => 'done', (e: unknown) => String(e));
+        console.info(`read-only folder (permissions): ${refused}`);
+        expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').not.toBe('third');
+      } finally {
+        await store.closeDatabase();
+        chmodSync(home.folder, 0o755);
+        chmodSync(dbFile, 0o644);
+      }
+      expect(refused).toMatch(/attempt to write a readonly database/);
+      await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5)));
+      const stored = await store.getItem('item-1');
+      expect(stored!.title).toBe('third');
+      expect(ids(stored!.tags)).toEqual(ids(tagsOf(5)));
+      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+    },
+  );
 });

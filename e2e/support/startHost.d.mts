@@ -14,6 +14,7 @@ export interface BrowserHostOptions {
 
 export interface BrowserHost {
   child: ChildProcess;
+  pid: number; // the host process (fault tests set its resource limits)
   url: string; // http://127.0.0.1:PORT/?token=TOKEN
   origin: string; // http://127.0.0.1:PORT
   token: string;

@@ -64,6 +64,7 @@ export async function startBrowserHost(options = {}) {
   const parsed = new URL(url);
   return {
     child,
+    pid: child.pid,
     url,
     origin: parsed.origin,
     token: parsed.searchParams.get('token'),
