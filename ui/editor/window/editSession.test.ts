@@ -142,6 +142,8 @@ describe('the one save timer', () => {
     await vi.advanceTimersByTimeAsync(HEADER_SAVE_DELAY_MS);
     expect(log).toHaveBeenCalledWith('Failed to save item:', expect.any(Error));
     expect(session.getState().unsaved).toBe(true);
+    // A sentence of its own: the failure bar goes on after it.
+    expect(session.getState().saveError).toBe('The note could not be saved: disk full.');
     failNext(false);
     await session.save();
     expect(writes.map((w) => w.title)).toEqual(['Second']);

@@ -307,7 +307,8 @@ export class EditSession {
 
 function failureMessage(error: unknown): string {
   const reason = error instanceof Error ? error.message : typeof error === 'string' ? error : '';
-  return reason ? `The note could not be saved: ${reason}` : 'The note could not be saved.';
+  // Reasons come without a full stop ("disk I/O error"); the bar adds a sentence after.
+  return reason ? `The note could not be saved: ${reason}${/[.!?]$/.test(reason) ? '' : '.'}` : 'The note could not be saved.';
 }
 
 function sameVersion(a: LeafWithNotes, b: LeafWithNotes): boolean {
