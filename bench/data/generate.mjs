@@ -19,12 +19,16 @@
 //   --templates N  [12]      templates
 //   --seed N       [1]       pseudo-random seed
 //   --force                  replace an existing vantrel.db
+//   --no-extracts            leave note_texts empty, as a database written by an
+//                            older version is: the first search then computes them
 //
 // Leaf bodies are editor documents as JSON text (root > headings, paragraphs
 // with formatted text runs, bullet/number/check lists, quotes), 0.9-7 KB each,
 // about 4 KB on average (40 MiB of bodies at the default size). Dates are ISO UTC texts with milliseconds over the
 // two years before 2026-01-01, with some follow-up dates, equal update times
-// and tag names that differ only by case, as real data has.
+// and tag names that differ only by case, as real data has. Each body's
+// plain-text extract is stored beside it (note_texts), by the store's own rule
+// (store/plainText.ts, compiled here), as every body the application writes has.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
@@ -42,15 +46,17 @@ function parseArgs(argv) {
     templates: 12,
     seed: 1,
     force: false,
+    extracts: true,
     folder: null,
   };
   for (let i = 0; i < argv.length; i++) {
     const arg = argv[i];
     if (arg === '--force') options.force = true;
+    else if (arg === '--no-extracts') options.extracts = false;
     else if (arg.startsWith('--')) {
       const key = arg.slice(2);
       const value = Number(argv[++i]);
-      if (!(key in options) || key === 'folder' || !Number.isInteger(value) || value < 0) {
+      if (!(key in options) || key === 'folder' || key === 'extracts' || !Number.isInteger(value) || value < 0) {
         throw new Error(`bad option ${arg} ${argv[i] ?? ''}`);
       }
       options[key] = value;
@@ -66,6 +72,15 @@ function schemaText() {
   const match = /SCHEMA_STATEMENTS = `([^`]*)`/.exec(source);
   if (!match) throw new Error('schema statements not found in store/schema.ts');
   return match[1];
+}
+
+/** The store's extract rule, compiled from its one source so the two never drift apart. */
+async function loadExtractPlainText() {
+  const ts = (await import('typescript')).default;
+  const source = readFileSync(path.join(here, '../../store/plainText.ts'), 'utf8');
+  const js = ts.transpileModule(source, { compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 } }).outputText;
+  const module = await import(`data:text/javascript;base64,${Buffer.from(js).toString('base64')}`);
+  return module.extractPlainText;
 }
 
 // mulberry32
@@ -154,7 +169,7 @@ function sqlText(value) {
   return "'" + String(value).replace(/'/g, "''") + "'";
 }
 
-function* statements(o) {
+function* statements(o, extractPlainText) {
   const g = generator(o.seed);
   yield schemaText();
   yield 'BEGIN;';
@@ -195,6 +210,9 @@ function* statements(o) {
       [id, branch, g.sentence(2, 7).slice(0, -1), notes, created, updated, g.pick(STATUSES), g.pick(TYPES),
         followUp, followUp && g.random() < 0.6 ? g.pick(['Dana', 'Lee Park', 'Ms. O\'Neil', 'support@acme.test']) : '',
         g.pick(PRIORITIES)].map(sqlText).join(', ') + ');';
+    if (extractPlainText) {
+      yield `INSERT INTO note_texts (item_id, text) VALUES (${sqlText(id)}, ${sqlText(extractPlainText(notes))});`;
+    }
   }
 
   for (let c = 0; c < o.comments && leafIds.length > 0; c++) {
@@ -219,29 +237,28 @@ function* statements(o) {
   yield 'COMMIT;';
 }
 
-function main() {
+async function main() {
   const o = parseArgs(process.argv.slice(2));
+  const extractPlainText = o.extracts ? await loadExtractPlainText() : null;
   mkdirSync(o.folder, { recursive: true });
   const file = path.join(o.folder, 'vantrel.db');
   if (existsSync(file)) {
     if (!o.force) throw new Error(`${file} exists; pass --force to replace it`);
     rmSync(file);
   }
-  const script = Array.from(statements(o)).join('\n');
+  const script = Array.from(statements(o, extractPlainText)).join('\n');
   const run = spawnSync('sqlite3', ['-bail', file], { input: script, maxBuffer: 1 << 26, encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`sqlite3 failed: ${run.stderr || run.error}`);
   const counts = spawnSync('sqlite3', [file,
     'SELECT (SELECT COUNT(*) FROM clients), (SELECT COUNT(*) FROM items), (SELECT COUNT(*) FROM comments), ' +
     '(SELECT COUNT(*) FROM item_tags), (SELECT COUNT(*) FROM tags), (SELECT COUNT(*) FROM templates), ' +
-    '(SELECT SUM(LENGTH(notes)) FROM items)'], { encoding: 'utf8' }).stdout.trim().split('|');
-  const [branches, leafs, comments, links, tags, templates, notesBytes] = counts.map(Number);
+    '(SELECT SUM(LENGTH(notes)) FROM items), (SELECT COUNT(*) FROM note_texts)'], { encoding: 'utf8' }).stdout.trim().split('|');
+  const [branches, leafs, comments, links, tags, templates, notesBytes, extracts] = counts.map(Number);
   console.log(`${file}: ${branches} branches, ${leafs} leafs, ${comments} comments, ${links} tag links, ` +
-    `${tags} tags, ${templates} templates, ${(notesBytes / 1048576).toFixed(1)} MiB of leaf bodies`);
+    `${tags} tags, ${templates} templates, ${(notesBytes / 1048576).toFixed(1)} MiB of leaf bodies, ${extracts} extracts`);
 }
 
-try {
-  main();
-} catch (error) {
+main().catch((error) => {
   console.error(String(error instanceof Error ? error.message : error));
   process.exit(1);
-}
+});

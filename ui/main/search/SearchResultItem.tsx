@@ -1,4 +1,5 @@
 // One search result: type pill, title, excerpts of notes and comments, footer.
+import { memo } from 'react';
 import { CalendarDays, FileText, MessageSquare, Tag as TagIcon } from 'lucide-react';
 import type { LeafType } from '@store/records';
 import { contrastColor, findLeafType } from '@common/colors';
@@ -16,7 +17,8 @@ interface SearchResultItemProps {
   onOpen: (result: SearchResult) => void;
 }
 
-export function SearchResultItem({ result, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
+/** Drawn again only when its result, the query or the types change (not on a scroll). */
+export const SearchResultItem = memo(function SearchResultItem({ result, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
   const { item, matchedFields } = result;
   const type = findLeafType(leafTypes, item.typeId);
   return (
@@ -69,4 +71,4 @@ export function SearchResultItem({ result, textQuery, leafTypes, onOpen }: Searc
       </div>
     </button>
   );
-}
+});

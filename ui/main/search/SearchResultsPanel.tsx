@@ -1,6 +1,6 @@
 // Ranked matches grouped by branch, over a dimmed window that stays usable:
 // the dimming lets the pointer through to the sidebar and its search field.
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useLayoutEffect, useMemo } from 'react';
 import { FileText, X } from 'lucide-react';
 import { setWorkspace, useWorkspace } from '../state/workspace';
 import { useSearchRun } from './searchRun';
@@ -8,13 +8,37 @@ import { SearchResultItem } from './SearchResultItem';
 import { openSearchResult } from './openSearchResult';
 import { groupByFirstOccurrence, plural } from './resultText';
 import type { SearchResult } from './searchLeafs';
+import type { LeafType } from '@store/records';
+import { useRowWindow } from './useRowWindow';
 
-/** Results are drawn a page at a time as the list scrolls; the counts are always complete. */
-const PAGE = 60;
+/** Padding of the scrolled list above its first row (p-4). */
+const LIST_TOP = 16;
+
+type Row =
+  | { kind: 'head'; key: string; name: string; count: number }
+  | { kind: 'result'; key: string; result: SearchResult; lastInGroup: boolean };
+
+/** The groups as one list of rows: each branch's head, then its results. */
+function resultRows(results: readonly SearchResult[]): Row[] {
+  const rows: Row[] = [];
+  for (const g of groupByFirstOccurrence(results, (r) => r.client.id)) {
+    rows.push({ kind: 'head', key: `branch:${g.key}`, name: g.items[0].client.name, count: g.items.length });
+    g.items.forEach((r, i) => rows.push({ kind: 'result', key: r.item.id, result: r, lastInGroup: i === g.items.length - 1 }));
+  }
+  return rows;
+}
+
+/** A little under the height a row is drawn with, so the viewport is always filled. */
+function estimatedHeight(row: Row): number {
+  if (row.kind === 'head') return 28;
+  const comments = Math.min(2, row.result.matchedFields.comments?.length ?? 0);
+  return 70 + (row.result.matchedFields.notes ? 22 : 0) + comments * 22 + (row.lastInGroup ? 12 : 0);
+}
 
 function usePublishResults(results: SearchResult[], blank: boolean) {
-  // The sidebar reads the per-branch counts from the workspace.
-  useEffect(() => {
+  // The sidebar reads the per-branch counts from the workspace; published
+  // before the browser draws, so the counts and the results show together.
+  useLayoutEffect(() => {
     setWorkspace({
       searchResults: results,
       showSearchResults: !blank,
@@ -28,33 +52,6 @@ export function SearchResultsPanel() {
   const { query, results } = useSearchRun();
   const blank = !text.trim();
   usePublishResults(results, blank);
-
-  const [shown, setShown] = useState(PAGE);
-  useEffect(() => setShown(PAGE), [results]);
-  const sentinel = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    const el = sentinel.current;
-    if (!el || shown >= results.length) return;
-    const io = new IntersectionObserver((entries) => {
-      if (entries.some((e) => e.isIntersecting)) setShown((n) => n + PAGE);
-    });
-    io.observe(el);
-    return () => io.disconnect();
-  }, [shown, results.length]);
-
-  const allGroups = useMemo(() => groupByFirstOccurrence(results, (r) => r.client.id), [results]);
-  // Cut after `shown` results in drawing order, so scrolling only appends.
-  const groups = useMemo(() => {
-    let left = shown;
-    const out: typeof allGroups = [];
-    for (const g of allGroups) {
-      if (left <= 0) break;
-      out.push({ key: g.key, items: g.items.slice(0, left) });
-      left -= g.items.length;
-    }
-    return out;
-  }, [allGroups, shown]);
-  const totals = useMemo(() => new Map(allGroups.map((g) => [g.key, g.items.length])), [allGroups]);
 
   if (blank) return null;
   const close = () => setWorkspace({ searchQuery: '' });
@@ -75,32 +72,54 @@ export function SearchResultsPanel() {
             <X size={18} />
           </button>
         </header>
-        <div className="flex-1 overflow-y-auto p-4">
-          {results.length === 0 ? (
+        {results.length === 0 ? (
+          <div className="flex-1 overflow-y-auto p-4">
             <div className="flex flex-col items-center gap-2 py-16 text-center">
               <FileText size={48} className="text-gray-300 dark:text-gray-600" />
               <div className="font-medium text-gray-800 dark:text-gray-100">No results found</div>
               <div className="text-sm text-gray-500 dark:text-gray-400">Try adjusting your search query or use filters like #tag, @client, or type:bug</div>
             </div>
-          ) : (
-            groups.map((g) => (
-              <div key={g.key} className="mb-5">
-                <div className="mb-2 flex items-center gap-2 text-sm font-medium text-gray-700 dark:text-gray-200">
-                  <span className="h-2 w-2 rounded-full bg-blue-500" />
-                  {g.items[0].client.name}
-                  <span className="text-gray-500 dark:text-gray-400">{`(${plural(totals.get(g.key) ?? 0, 'item', 'items')})`}</span>
-                </div>
-                <div className="flex flex-col gap-2">
-                  {g.items.map((r) => (
-                    <SearchResultItem key={r.item.id} result={r} textQuery={query.textQuery} leafTypes={leafTypes} onOpen={(res) => openSearchResult(res.client.id, res.item)} />
-                  ))}
-                </div>
-              </div>
-            ))
-          )}
-          {shown < results.length && <div ref={sentinel} className="h-8" />}
-        </div>
+          </div>
+        ) : (
+          <ResultList results={results} textQuery={query.textQuery} leafTypes={leafTypes} />
+        )}
       </section>
     </>
   );
 }
+
+const openResult = (res: SearchResult) => openSearchResult(res.client.id, res.item);
+
+/**
+ * The ranked results grouped by branch. Only the rows near the viewport are
+ * drawn (a query can match thousands of leafs), the rest is empty space of
+ * their height. Typing redraws the field alone; the list follows when the
+ * deferred search has run.
+ */
+const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: { results: SearchResult[]; textQuery: string; leafTypes: readonly LeafType[] }) {
+  const rows = useMemo(() => resultRows(results), [results]);
+  const keys = useMemo(() => rows.map((r) => r.key), [rows]);
+  const estimate = useCallback((i: number) => estimatedHeight(rows[i]), [rows]);
+  const { scrollRef, onScroll, measureRef, window: shown } = useRowWindow(keys, estimate, LIST_TOP);
+  return (
+    <div ref={scrollRef} onScroll={onScroll} className="flex-1 overflow-y-auto p-4" data-testid="search-result-list">
+      <div style={{ paddingTop: shown.before, paddingBottom: shown.after }}>
+        {rows.slice(shown.start, shown.end).map((row) =>
+          row.kind === 'head' ? (
+            <div key={row.key} ref={measureRef} data-row-key={row.key} className="pb-2">
+              <div className="flex items-center gap-2 text-sm font-medium text-gray-700 dark:text-gray-200">
+                <span className="h-2 w-2 rounded-full bg-blue-500" />
+                {row.name}
+                <span className="text-gray-500 dark:text-gray-400">{`(${plural(row.count, 'item', 'items')})`}</span>
+              </div>
+            </div>
+          ) : (
+            <div key={row.key} ref={measureRef} data-row-key={row.key} className={row.lastInGroup ? 'pb-5' : 'pb-2'}>
+              <SearchResultItem result={row.result} textQuery={textQuery} leafTypes={leafTypes} onOpen={openResult} />
+            </div>
+          ),
+        )}
+      </div>
+    </div>
+  );
+});

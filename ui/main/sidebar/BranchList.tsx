@@ -29,7 +29,9 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
   const activeNavItem = useWorkspace((s) => s.activeNavItem);
   const editMode = useWorkspace((s) => s.branchEditMode);
   const editingBranchId = useWorkspace((s) => s.editingBranchId);
-  const searchQuery = useWorkspace((s) => s.searchQuery);
+  // The published results, not the typed text: a keystroke alone leaves the
+  // branches undrawn, and the counts change together with the results panel.
+  const searching = useWorkspace((s) => s.showSearchResults);
   const searchResults = useWorkspace((s) => s.searchResults);
   const [draggedId, setDraggedId] = useState<string | null>(null);
 
@@ -39,8 +41,8 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
   );
 
   const resultCounts = useMemo(
-    () => (searchQuery.trim() ? countByBranch(searchResults) : new Map<string, number>()),
-    [searchQuery, searchResults],
+    () => (searching ? countByBranch(searchResults) : new Map<string, number>()),
+    [searching, searchResults],
   );
 
   const ids = useMemo(() => branches.map((b) => b.id), [branches]);

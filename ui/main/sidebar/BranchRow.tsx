@@ -4,6 +4,7 @@ import { useSortable } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import type { Branch } from '@store/records';
 import { GripVertical, Pencil, Trash2 } from 'lucide-react';
+import { memo } from 'react';
 import { handleSelectBranch } from '../state/navigation';
 import { startEditingBranch } from './branchActions';
 import { BranchRenameField } from './BranchRenameField';
@@ -17,7 +18,8 @@ export interface BranchRowProps {
   onRequestDelete: (branch: Branch) => void;
 }
 
-export function BranchRow({ branch, active, editMode, renaming, resultCount, onRequestDelete }: BranchRowProps) {
+/** Drawn again only when one of its props changed: a search redraws just the rows whose count moved. */
+export const BranchRow = memo(function BranchRow({ branch, active, editMode, renaming, resultCount, onRequestDelete }: BranchRowProps) {
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
     id: branch.id,
     disabled: !editMode || renaming,
@@ -95,7 +97,7 @@ export function BranchRow({ branch, active, editMode, renaming, resultCount, onR
       )}
     </div>
   );
-}
+});
 
 export function BranchDragPreview({ branch }: { branch: Branch }) {
   return (

@@ -1,0 +1,34 @@
+// Which rows of a long list of rows of different heights are drawn: those
+// that meet the scrolled viewport widened by a margin. Rows never drawn yet
+// count with an estimated height until they have been measured.
+
+export interface RowWindow {
+  /** First drawn row. */
+  start: number;
+  /** One past the last drawn row. */
+  end: number;
+  /** Height of the rows above `start` (the space left for them). */
+  before: number;
+  /** Height of the rows from `end` on. */
+  after: number;
+}
+
+/**
+ * `heights[i]` is the measured or estimated height of row i. The window
+ * covers [scrollTop - margin, scrollTop + viewport + margin] and always holds
+ * at least one row when there are rows.
+ */
+export function rowWindow(heights: readonly number[], scrollTop: number, viewport: number, margin: number): RowWindow {
+  const count = heights.length;
+  const top = Math.max(0, scrollTop) - margin;
+  const bottom = Math.max(0, scrollTop) + Math.max(0, viewport) + margin;
+  let offset = 0;
+  let start = 0;
+  while (start < count - 1 && offset + heights[start] <= top) offset += heights[start++];
+  const before = offset;
+  let end = start;
+  while (end < count && (end === start || offset < bottom)) offset += heights[end++];
+  let after = 0;
+  for (let i = end; i < count; i++) after += heights[i];
+  return { start, end, before, after };
+}
