@@ -54,7 +54,7 @@ const browser = await chromium.launch({
 const stats = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
   const q = (p) => s[Math.min(s.length - 1, Math.floor(p * s.length))];
-  return `median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms (${s.length} keystrokes)`;
+  return `median ${q(0.5).toFixed(1)} ms, p90 ${q(0.9).toFixed(1)} ms, p95 ${q(0.95).toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms (${s.length} keystrokes)`;
 };
 
 try {
@@ -69,6 +69,7 @@ try {
   console.log(`page load to ready window: ${Date.now() - loadStart} ms`);
 
   for (const [kind, query] of Object.entries(QUERIES)) {
+    const warm = [];
     for (let round = 0; round < ROUNDS; round++) {
       const times = await page.evaluate(async (query) => {
         const input = document.querySelector('[data-testid="search-field"]');
@@ -106,6 +107,13 @@ try {
       console.log(`  search:          ${stats(times.out.map((t) => t.search))}`);
       console.log(`  typed drawn:     ${stats(times.out.map((t) => t.typed))}`);
       console.log(`  results drawn:   ${stats(times.out.map((t) => t.results))}`);
+      if (round > 0) warm.push(...times.out);
+    }
+    // The goal's figures: every keystroke of the warm rounds together.
+    if (warm.length > 0) {
+      console.log(`${kind} "${query}" warm rounds together:`);
+      console.log(`  typed drawn:     ${stats(warm.map((t) => t.typed))}`);
+      console.log(`  results drawn:   ${stats(warm.map((t) => t.results))}`);
     }
   }
 } finally {
