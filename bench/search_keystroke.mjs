@@ -13,8 +13,13 @@
 //   search: the search itself (parse + rank over every leaf), read from the
 //           "vantrel-search" user-timing entry the page records
 //   typed drawn:   input event -> the frame that shows the typed character
-//   results drawn: input event -> the frame after the search ran and the
-//                  panel and the sidebar counts were redrawn
+//   results drawn: input event -> the frame after the frame in which the
+//                  search had run (older, coarser: always one frame late)
+//   results frame: input event -> the first frame that begins after the
+//                  panel and the sidebar counts were committed (the page's
+//                  "vantrel-search-drawn" mark); measured like "typed drawn"
+// The goal (median <= 16 ms, p95 <= 33 ms) is read on "results frame" over
+// the warm rounds together.
 // The first round starts with a cold plain-text cache; later rounds are warm.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
@@ -75,19 +80,37 @@ try {
         const input = document.querySelector('[data-testid="search-field"]');
         const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
         const nextFrame = () => new Promise((r) => requestAnimationFrame(() => r(performance.now())));
+        const committed = () => performance.getEntriesByName('vantrel-search-drawn').length > 0;
         const type = async (value) => {
           performance.clearMeasures('vantrel-search');
+          performance.clearMarks('vantrel-search-drawn');
           const start = performance.now();
           setValue.call(input, value);
           input.dispatchEvent(new Event('input', { bubbles: true }));
           // The field is drawn first; the search follows one render behind it.
-          const typed = (await nextFrame()) - start;
-          if (!value.trim()) return { typed, results: typed, search: 0 };
+          const typedFrame = await nextFrame();
+          const typed = typedFrame - start;
+          if (!value.trim()) return { typed, results: typed, drawn: typed, search: 0 };
           const deadline = start + 5000;
-          while (performance.getEntriesByName('vantrel-search').length === 0 && performance.now() < deadline) await nextFrame();
+          // "drawn": the first frame that begins after the results (panel and
+          // counts) were committed, the same measure as "typed" (a frame
+          // callback runs before that frame is painted). Windows built
+          // before the page marked its commit give NaN here.
+          let drawn = committed() ? typed : NaN;
+          let frame = typedFrame;
+          while (performance.getEntriesByName('vantrel-search').length === 0 && performance.now() < deadline) {
+            frame = await nextFrame();
+            if (Number.isNaN(drawn) && committed()) drawn = frame - start;
+          }
+          // "results": the older, coarser measure, one frame after the frame
+          // in which the search had run (kept to compare with earlier figures).
           const results = (await nextFrame()) - start;
+          while (Number.isNaN(drawn) && performance.now() < deadline && document.querySelector('[data-testid="search-result-list"]')) {
+            frame = await nextFrame();
+            if (committed()) drawn = frame - start;
+          }
           const m = performance.getEntriesByName('vantrel-search');
-          return { typed, results, search: m.length ? m[m.length - 1].duration : NaN };
+          return { typed, results, drawn, search: m.length ? m[m.length - 1].duration : NaN };
         };
         input.focus();
         await type('');
@@ -107,6 +130,7 @@ try {
       console.log(`  search:          ${stats(times.out.map((t) => t.search))}`);
       console.log(`  typed drawn:     ${stats(times.out.map((t) => t.typed))}`);
       console.log(`  results drawn:   ${stats(times.out.map((t) => t.results))}`);
+      if (times.out.every((t) => !Number.isNaN(t.drawn))) console.log(`  results frame:   ${stats(times.out.map((t) => t.drawn))}`);
       if (round > 0) warm.push(...times.out);
     }
     // The goal's figures: every keystroke of the warm rounds together.
@@ -114,6 +138,7 @@ try {
       console.log(`${kind} "${query}" warm rounds together:`);
       console.log(`  typed drawn:     ${stats(warm.map((t) => t.typed))}`);
       console.log(`  results drawn:   ${stats(warm.map((t) => t.results))}`);
+      if (warm.every((t) => !Number.isNaN(t.drawn))) console.log(`  results frame:   ${stats(warm.map((t) => t.drawn))}`);
     }
   }
 } finally {

@@ -43,6 +43,8 @@ function usePublishResults(results: SearchResult[], blank: boolean) {
       searchResults: results,
       showSearchResults: !blank,
     });
+    // Read by bench/search_keystroke.mjs: the results are in the page from here on.
+    if (!blank) performance.mark('vantrel-search-drawn');
   }, [results, blank]);
 }
 
