@@ -105,10 +105,14 @@ try {
           // "results": the older, coarser measure, one frame after the frame
           // in which the search had run (kept to compare with earlier figures).
           const results = (await nextFrame()) - start;
-          while (Number.isNaN(drawn) && performance.now() < deadline && document.querySelector('[data-testid="search-result-list"]')) {
+          // A window built before the mark existed never sets it: after one
+          // second without it, later keystrokes stop waiting for it.
+          const markDeadline = Math.min(deadline, performance.now() + 1000);
+          while (Number.isNaN(drawn) && !window.__noSearchMark && performance.now() < markDeadline) {
             frame = await nextFrame();
             if (committed()) drawn = frame - start;
           }
+          if (Number.isNaN(drawn)) window.__noSearchMark = true;
           const m = performance.getEntriesByName('vantrel-search');
           return { typed, results, drawn, search: m.length ? m[m.length - 1].duration : NaN };
         };
