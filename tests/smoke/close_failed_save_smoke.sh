@@ -17,83 +17,9 @@ for tool in sqlite3 import convert prlimit; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 . "$(dirname "$0")/xvfb_session.sh"
-
-work=$(mktemp -d)
+. "$(dirname "$0")/app_session.sh"
 shots=${VANTREL_SHOTS:-$work/shots}
 mkdir -p "$shots"
-app_pid=""
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  stop_xvfb_session
-  sleep 0.2; rm -rf "$work" 2>/dev/null || true
-}
-fail() {
-  echo "FAIL: $*"
-  echo "--- app output ---"; cat "$work/out.txt" 2>/dev/null
-  echo "--- app errors ---"; grep -v "a11y" "$work/err.txt" 2>/dev/null | tail -20
-  finish
-  exit 1
-}
-
-# env execs the app, so the id is the app's and its limit can be set. Its
-# output goes through pipes: the limit would cut off a file it wrote itself.
-start_app() {  # start_app [VAR=value...]
-  : >"$work/out.txt"
-  rm -f "$work/out.pipe" "$work/err.pipe"
-  mkfifo "$work/out.pipe" "$work/err.pipe"
-  cat <"$work/out.pipe" >>"$work/out.txt" &
-  cat <"$work/err.pipe" >>"$work/err.txt" &
-  env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state" XDG_RUNTIME_DIR="$work" \
-    GTK_A11Y=none VANTREL_SMOKE=1 "$@" "$exe" >"$work/out.pipe" 2>"$work/err.pipe" &
-  app_pid=$!
-}
-wait_for() {  # wait_for <seconds> <test command...>
-  local limit=$(( $1 * 10 )); shift
-  for _ in $(seq 1 "$limit"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-output_has() { grep -qxF "$1" "$work/out.txt"; }
-errors_have() { grep -qF "$1" "$work/err.txt"; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
-activate() {
-  for _ in 1 2 3; do
-    xdotool windowactivate "$1" 2>/dev/null
-    wait_for 3 is_active "$1" && return 0
-  done
-  return 1
-}
-find_window() {  # find_window <title pattern>: prints the id
-  local id=""
-  for _ in $(seq 1 50); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-press_close() { activate "$1" && xdotool key --clearmodifiers alt+F4; }
-close_window() {
-  [ -n "$1" ] || return 1
-  for _ in 1 2 3; do
-    press_close "$1"
-    wait_for 10 is_gone "$1" && return 0
-  done
-  return 1
-}
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-stop_app() {
-  wait_for 15 ended || fail "the process did not end after its last window closed"
-  wait "$app_pid"; local status=$?
-  app_pid=""
-  [ "$status" = 0 ] || fail "exit code $status"
-}
-db() { sqlite3 -readonly "$work/home/Documents/Vantrels/vantrel.db" "$1" 2>/dev/null; }
-has_leafs() { [ "$(db 'SELECT count(*) FROM items')" -gt 0 ] 2>/dev/null; }
 notes_have() { case "$(db "SELECT notes FROM items WHERE id = '$leaf'")" in *"$1"*) return 0 ;; esac; return 1; }
 
 # shot <window> <name>: the window's pixels as drawn on the screen.

@@ -8,61 +8,14 @@
 set -u
 exe=${1:?usage: native_smoke.sh <vantrel executable>}
 . "$(dirname "$0")/xvfb_session.sh"
-
-work=$(mktemp -d)
-app_pid=""
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  stop_xvfb_session
-  sleep 0.2; rm -rf "$work" 2>/dev/null || true
-}
-fail() {
-  echo "FAIL: $*"
-  echo "--- app output ---"; cat "$work/out.txt" 2>/dev/null
-  echo "--- app errors ---"; grep -v "a11y" "$work/err.txt" 2>/dev/null | tail -20
-  finish
-  exit 1
-}
+. "$(dirname "$0")/app_session.sh"
 
 # A stored size, in the value store's file format.
 mkdir -p "$work/home/.config/Vantrel"
 cat >"$work/home/.config/Vantrel/registry.json" <<'JSON'
 {"WindowWidth": {"type": 4, "value": 1000}, "WindowHeight": {"type": 4, "value": 700}}
 JSON
-
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state" XDG_RUNTIME_DIR="$work" \
-GTK_A11Y=none VANTREL_SMOKE=1 VANTREL_SMOKE_OPEN=item-42,item-42 \
-  "$exe" >"$work/out.txt" 2>"$work/err.txt" &
-app_pid=$!
-
-wait_for() {  # wait_for <seconds> <test command...>
-  local limit=$(( $1 * 10 )); shift
-  for _ in $(seq 1 "$limit"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-output_has() { grep -qxF "$1" "$work/out.txt"; }
-window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-# The window manager's own close key, so GTK gets a normal close request
-# (keys sent to a window directly never reach openbox's bindings). A busy
-# machine can swallow a try, so it is repeated until the window is gone.
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# Ask the window itself: a search can come back empty while another window
-# is being destroyed, which would look like this one had gone.
-is_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
-close_window() {
-  for _ in 1 2 3; do
-    xdotool windowactivate "$1" 2>/dev/null
-    # Only ever press the key on this window, never on whichever has focus.
-    wait_for 3 is_active "$1" && xdotool key --clearmodifiers alt+F4
-    wait_for 8 is_gone "$1" && return 0
-  done
-  return 1
-}
-is_running() { kill -0 "$app_pid" 2>/dev/null; }
+start_app VANTREL_SMOKE_OPEN=item-42,item-42
 
 wait_for 45 output_has "page ready: main" || fail "the main page never became ready"
 wait_for 45 output_has "page ready: editor-item_42" || fail "the editor page never became ready"
@@ -82,11 +35,7 @@ sleep 1
 is_running || fail "the process ended while an editor window was open"
 
 close_window "$editor_window" || fail "the editor window did not close"
-wait_for 15 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the process did not end after its last window closed"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" = 0 ] || fail "exit code $status"
+stop_app
 echo "PASS: windows main and editor-item_42 opened, restored 1000x700, process ended with its last window"
 finish
 exit 0
