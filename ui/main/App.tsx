@@ -1,6 +1,6 @@
 // The main window: title bar over sidebar and content, with the overlays.
 import { isNativeWindow } from '@bridge/host';
-import { lazy, Suspense, useEffect } from 'react';
+import { lazy, Suspense, useEffect, useState } from 'react';
 import { ConfigResetBanner } from './frame/ConfigResetBanner';
 import { LoadingScreen } from './frame/LoadingScreen';
 import { QuickCreateDialog } from './frame/quick-create/QuickCreateDialog';
@@ -12,10 +12,20 @@ import { Sidebar } from './sidebar/Sidebar';
 import { useWorkspace } from './state/workspace';
 import { ContentArea } from './views/ContentArea';
 
-// The rich-text editor is most of the code; the first view does not wait for it.
-const NoteEditorDialog = lazy(() =>
-  import('./editor-dialog/NoteEditorDialog').then((m) => ({ default: m.NoteEditorDialog })),
-);
+// The rich-text editor is most of the code; the first view does not wait for
+// it. It is fetched once the window has nothing else to do, so the first
+// opening of a note does not wait for it either.
+const loadDialog = () => import('./editor-dialog/NoteEditorDialog');
+const NoteEditorDialog = lazy(() => loadDialog().then((m) => ({ default: m.NoteEditorDialog })));
+
+function whenIdle(run: () => void): () => void {
+  if (typeof window.requestIdleCallback === 'function') {
+    const id = window.requestIdleCallback(run, { timeout: 3000 });
+    return () => window.cancelIdleCallback(id);
+  }
+  const id = window.setTimeout(run, 1500);
+  return () => window.clearTimeout(id);
+}
 
 export function App() {
   const loaded = useWorkspace((s) => s.loaded);
@@ -28,7 +38,12 @@ function MainWindow() {
   useEffect(() => {
     // Smoke tests and benchmarks wait for this mark: the window is drawn.
     document.documentElement.dataset.vantrelReady = 'true';
+    return whenIdle(() => void loadDialog());
   }, []);
+  // Drawn from the first opening on, and kept: it holds the session across openings.
+  const editorOpen = useWorkspace((s) => s.editorOpen);
+  const [dialogUsed, setDialogUsed] = useState(false);
+  if (editorOpen && !dialogUsed) setDialogUsed(true);
   return (
     <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
       {isNativeWindow() && <TitleBar />}
@@ -40,9 +55,11 @@ function MainWindow() {
       </div>
       <SearchResultsPanel />
       <QuickCreateDialog />
-      <Suspense fallback={null}>
-        <NoteEditorDialog />
-      </Suspense>
+      {dialogUsed && (
+        <Suspense fallback={null}>
+          <NoteEditorDialog />
+        </Suspense>
+      )}
     </div>
   );
 }

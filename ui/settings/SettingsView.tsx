@@ -1,11 +1,10 @@
 // The Settings view: a navigation column of tabs and the active tab's panels.
 // Made afresh each time Settings is shown, so it always opens on Leaf Types
 // with empty status lines.
-import { useState } from 'react';
+import { lazy, Suspense, useState } from 'react';
 import type { SettingsProps } from './settingsProps';
 import { SETTINGS_TABS, type SettingsTabId } from './tabs';
 import { LeafTypesTab } from './leafTypes/LeafTypesTab';
-import { TemplatesTab } from './templates/TemplatesTab';
 import { AppearanceTab } from './appearance/AppearanceTab';
 import { DataLocationTab } from './data/DataLocationTab';
 import { ImportExportTab } from './importExport/ImportExportTab';
@@ -13,6 +12,10 @@ import { AboutTab } from './about/AboutTab';
 import { ShortcutsTab } from './shortcuts/ShortcutsTab';
 
 export type { SettingsProps } from './settingsProps';
+
+// The templates carry the rich-text editor, most of the program's code: it
+// loads when the tab is first shown, not with the main window.
+const TemplatesTab = lazy(() => import('./templates/TemplatesTab').then((m) => ({ default: m.TemplatesTab })));
 
 function TabContent({ tab, props }: { tab: SettingsTabId; props: SettingsProps }) {
   switch (tab) {
@@ -27,7 +30,11 @@ function TabContent({ tab, props }: { tab: SettingsTabId; props: SettingsProps }
         />
       );
     case 'templates':
-      return <TemplatesTab templates={props.templates} onSaveTemplate={props.onSaveTemplate} onDeleteTemplate={props.onDeleteTemplate} />;
+      return (
+        <Suspense fallback={null}>
+          <TemplatesTab templates={props.templates} onSaveTemplate={props.onSaveTemplate} onDeleteTemplate={props.onDeleteTemplate} />
+        </Suspense>
+      );
     case 'appearance':
       return <AppearanceTab isDarkMode={props.isDarkMode} onDarkModeChange={props.onDarkModeChange} />;
     case 'data':

@@ -2,24 +2,14 @@
 // crafted. Two rules keep such content from acting on its own: link addresses
 // pass the one link rule, and text styles keep only the declarations a
 // document allows. Applied to the stored form on load and, through node
-// transforms, to whatever paste or import put into the editor.
+// transforms, to whatever paste or import put into the editor (the stored
+// form's half is cleanStored.ts).
 import { $isTextNode, TextNode, type Klass, type LexicalEditor, type LexicalNode } from 'lexical';
 import { AutoLinkNode, LinkNode } from '@lexical/link';
 import { mergeRegister } from '@lexical/utils';
 import { sanitizeUrl } from '../links/safeUrl';
 import { EDITOR_NODES } from '../nodes';
 import { cleanTextStyle } from './textStyle';
-
-type Json = Record<string, unknown>;
-
-const LINK_TYPES = new Set(['link', 'autolink']);
-
-/** One stored node, made safe in place (the load path: before the editor sees it). */
-export function cleanStoredNode(node: Json): void {
-  if (LINK_TYPES.has(node.type as string) && typeof node.url === 'string') node.url = sanitizeUrl(node.url);
-  if (typeof node.style === 'string') node.style = cleanTextStyle(node.style);
-  if (typeof node.textStyle === 'string') node.textStyle = cleanTextStyle(node.textStyle);
-}
 
 function $cleanLink(node: LinkNode): void {
   const url = node.getURL();

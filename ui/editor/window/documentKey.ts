@@ -3,7 +3,7 @@
 // short stored form) make no difference. Text that is no document is
 // compared as JSON, text that is no JSON as it is.
 import { canonicalDocument } from '../document/serialize';
-import { readDocumentJson } from '../document/load';
+import { readDocumentJson } from '../document/readStored';
 
 export function documentKey(text: string): string {
   let value: unknown;
