@@ -67,11 +67,16 @@ function browserToken(): string | null {
   if (!hasWindow()) return null;
   const fromUrl = new URL(window.location.href).searchParams.get('token');
   if (fromUrl) {
-    try {
-      sessionStorage.setItem(TOKEN_KEY, fromUrl);
-    } catch {
-      /* storage may be unavailable; the URL still carries the token */
-    }
+    // Kept for addresses without it, a moment later: the first use of the
+    // tab's storage can block the page for a tenth of a second, and the
+    // first call to the host is waiting.
+    setTimeout(() => {
+      try {
+        sessionStorage.setItem(TOKEN_KEY, fromUrl);
+      } catch {
+        /* storage may be unavailable; the URL still carries the token */
+      }
+    }, 0);
     return fromUrl;
   }
   try {
