@@ -117,3 +117,38 @@ describe('getAllClients', () => {
     expect(walked.flatMap((b) => b.leafs).length).toBeGreaterThan(0);
   });
 });
+
+describe('getClientsWithLeafsOf', () => {
+  it.each([1, 2, 3])('gives every branch, and one branch as the full read has it but for the comments (seed %i)', async (seed) => {
+    await fillRandomly(seed);
+    // Made last, first by id: database order is not id order.
+    await store.createClient({ id: 'client-0-made-last', name: 'Late', leafs: [] });
+    const full = await store.getAllClients();
+    const names = full.map((b) => [b.id, b.name]);
+    const expectShown = (read: { branches: Branch[]; shownId: string | null }, shown: Branch) => {
+      expect(read.shownId).toBe(shown.id);
+      expect(read.branches.map((b) => [b.id, b.name])).toEqual(names);
+      for (const branch of read.branches) {
+        if (branch.id === shown.id) {
+          const withoutComments = { ...shown, leafs: shown.leafs.map((l) => ({ ...l, comments: [] })) };
+          expect(canonical([branch])).toEqual(canonical([withoutComments]));
+        }
+        else expect(branch.leafs).toEqual([]);
+      }
+    };
+    // Which branch: the first preferred one that exists, else the first in database order.
+    const last = full[full.length - 1];
+    const cases: [string, string[], Branch][] = [
+      ['nothing preferred', [], full[0]],
+      ['only ids that are gone', ['client-gone', 'client-gone-too'], full[0]],
+      ['a gone id before one that exists', ['client-gone', last.id, full[0].id], last],
+    ];
+    for (const [, prefer, shown] of cases) expectShown(await store.getClientsWithLeafsOf(prefer), shown);
+    for (const shown of full) expectShown(await store.getClientsWithLeafsOf([shown.id]), shown);
+  });
+
+  it('names no branch when there is none', async () => {
+    await store.clearAllData();
+    expect(await store.getClientsWithLeafsOf(['client-gone'])).toEqual({ branches: [], shownId: null });
+  });
+});

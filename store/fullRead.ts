@@ -31,11 +31,42 @@ export async function getAllClients(): Promise<Branch[]> {
   // Issued together: while the page parses one answer the host already
   // writes the next.
   const [clientRows, itemRows, tagRows, commentRows] = await Promise.all([
-    db.select<ClientRow>('SELECT id, name FROM clients'),
+    db.select<ClientRow>(CLIENTS),
     db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items`),
-    db.select<LinkedTagRow>('SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id'),
+    db.select<LinkedTagRow>(LINKED_TAGS),
     db.select<CommentRow>('SELECT * FROM comments'),
   ]);
+  return assemble(clientRows, itemRows, tagRows, commentRows);
+}
+
+/**
+ * Every branch, but only the leafs of one (the other branches come without
+ * leafs), and those without their comments: what the first view needs, read
+ * in one round trip and in time that does not grow with the rest of the
+ * workspace. The branch is the first of `prefer` that exists, else the first
+ * in database order; `shownId` names it (null without branches). Its leafs
+ * equal those of the full read but for the comments.
+ */
+export async function getClientsWithLeafsOf(prefer: readonly string[]): Promise<{ branches: Branch[]; shownId: string | null }> {
+  const db = await getDatabase();
+  const wanted = JSON.stringify(prefer);
+  const [clientRows, picked, itemRows, tagRows] = await Promise.all([
+    db.select<ClientRow>(CLIENTS),
+    db.select<{ id: string | null }>(`SELECT ${PICK} AS id`, [wanted]),
+    db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items WHERE client_id = ${PICK}`, [wanted]),
+    db.select<LinkedTagRow>(`${LINKED_TAGS} WHERE it.item_id IN (SELECT id FROM items WHERE client_id = ${PICK})`, [wanted]),
+  ]);
+  return { branches: assemble(clientRows, itemRows, tagRows, []), shownId: picked[0]?.id ?? null };
+}
+
+// The first id of a JSON list that names a branch, else the first branch in row order.
+const PICK =
+  '(COALESCE((SELECT c.id FROM json_each(?) j JOIN clients c ON c.id = j.value ORDER BY j.key LIMIT 1), ' +
+  '(SELECT id FROM clients ORDER BY rowid LIMIT 1)))';
+const CLIENTS = 'SELECT id, name FROM clients';
+const LINKED_TAGS = 'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id';
+
+function assemble(clientRows: ClientRow[], itemRows: ItemRow[], tagRows: LinkedTagRow[], commentRows: CommentRow[]): Branch[] {
   itemRows.sort((a, b) => compareText(b.updated_at, a.updated_at));
   tagRows.sort((a, b) => compareText(a.name, b.name));
   commentRows.sort((a, b) => compareText(a.timestamp, b.timestamp));

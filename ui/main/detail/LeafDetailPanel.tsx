@@ -50,6 +50,8 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const allTags = useWorkspace((s) => s.allTags);
   const darkMode = useWorkspace((s) => s.darkMode);
+  // Start-up reads the comments after the first view.
+  const commentsRead = useWorkspace((s) => s.allRead);
   const [work, setWork] = useState<WorkingCopy>(() => copyOf(leaf));
   // Any new version of the leaf (a save, a reload, another leaf) resets the copy.
   useEffect(() => setWork(copyOf(leaf)), [leaf]);
@@ -188,12 +190,16 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
         </div>
         <div>
           <span className={LABEL}>Comments</span>
-          <CommentThread
-            comments={leaf.comments}
-            onAdd={(text) => serial(() => handleAddComment(leaf.id, text))}
-            onEdit={(id, text) => serial(() => handleEditComment(leaf.id, id, text))}
-            onDelete={(id) => serial(() => handleDeleteComment(leaf.id, id))}
-          />
+          {commentsRead ? (
+            <CommentThread
+              comments={leaf.comments}
+              onAdd={(text) => serial(() => handleAddComment(leaf.id, text))}
+              onEdit={(id, text) => serial(() => handleEditComment(leaf.id, id, text))}
+              onDelete={(id) => serial(() => handleDeleteComment(leaf.id, id))}
+            />
+          ) : (
+            <p className="p-3 text-sm text-gray-500 dark:text-gray-400">Loading comments...</p>
+          )}
         </div>
       </div>
     </div>

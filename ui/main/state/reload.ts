@@ -2,6 +2,8 @@
 // The window keeps what it last read in database order and the change mark
 // of that read: a focus with nothing written since costs one statement, and
 // after writes only the leafs and branches they touched are read again.
+// Start-up reads only the branch it shows first; the rest is read here right
+// after the first view, merged the way a reload merges.
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
 import type { Branch } from '@store/records';
 import { getAllClients, getAllTags } from '@store/repository';
@@ -33,16 +35,53 @@ async function readChangedBranches(): Promise<Branch[] | null> {
   return readAllBranches();
 }
 
+function takeBranches(fresh: Branch[]): void {
+  setWorkspace((s) => {
+    const branches = mergeKeepingOrder(s.branches, fresh);
+    return { branches, allRead: true, ...refreshSelections(s, branches, true) };
+  });
+}
+
+let restOfStartup: Promise<void> | null = null;
+
+// After the first view is drawn (a hidden window draws no frames: then a
+// moment later), so reading and parsing the rest does not delay it.
+const afterFirstFrame = () =>
+  new Promise<void>((resolve) => {
+    if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
+
+/**
+ * Start-up's second half: every branch with its leafs. A write this window
+ * made while the read ran may be missing from it, so what changed since is
+ * read at once too, before the workspace takes the result.
+ */
+export function readRestAfterFirstView(): Promise<void> {
+  restOfStartup = (async () => {
+    await afterFirstFrame();
+    try {
+      await readAllBranches();
+      takeBranches((await readChangedBranches()) ?? held!.branches);
+    } catch (error) {
+      // The next focus tries again (nothing is held yet, so it reads everything).
+      console.error('❌ Error loading data:', error);
+    }
+  })();
+  return restOfStartup;
+}
+
+/** Resolves once the window holds every leaf (at once, unless start-up is still reading them). */
+export async function whenAllRead(): Promise<void> {
+  if (restOfStartup) await restOfStartup;
+}
+
 /** On window focus: branches and leafs only, sidebar order kept. */
 export async function reloadOnFocus(): Promise<void> {
   try {
+    await whenAllRead();
     const fresh = await readChangedBranches();
-    if (fresh) {
-      setWorkspace((s) => {
-        const branches = mergeKeepingOrder(s.branches, fresh);
-        return { branches, ...refreshSelections(s, branches, true) };
-      });
-    }
+    if (fresh) takeBranches(fresh);
     console.log('✅ Data reloaded on window focus (order preserved)');
   } catch (error) {
     console.error('❌ Error reloading data on focus:', error);
@@ -56,7 +95,7 @@ export async function handleReloadData(): Promise<void> {
     const allTags = await getAllTags();
     setWorkspace((s) => {
       const branches = mergeKeepingOrder(s.branches, fresh);
-      return { branches, allTags, ...refreshSelections(s, branches, false) };
+      return { branches, allTags, allRead: true, ...refreshSelections(s, branches, false) };
     });
     console.log('✅ Data reloaded from database');
   } catch (error) {

@@ -6,6 +6,7 @@ import {
   createItem,
   createTag,
   getAllTags,
+  getClientsWithLeafsOf,
   getTemplates,
   loadConfig,
   saveConfig,
@@ -18,7 +19,7 @@ import { configFromState } from './configRecord';
 import { markConfigQueueReady, queueConfigSave } from './configSaver';
 import { defaultLeafTypes, firstRunConfig, isFirstRun, NONE_TYPE_ID } from '@store/defaults';
 import { SAMPLE_TAGS, sampleBranches } from '@store/sampleData';
-import { readAllBranches } from './reload';
+import { readAllBranches, readRestAfterFirstView } from './reload';
 import { setStorageLocation } from './preferences';
 import { getWorkspace, setWorkspace, type WorkspaceState } from './workspace';
 
@@ -49,8 +50,9 @@ export async function runStartup(): Promise<void> {
   }
   // One state change: the automatic selection sees the branch count change
   // together with loaded.
-  setWorkspace({ ...result, loaded: true });
+  setWorkspace({ allRead: true, ...result, loaded: true });
   markConfigQueueReady();
+  if (result.allRead === false) await readRestAfterFirstView();
 }
 
 /** Why writes fail while no database is open after a configuration reset. */
@@ -86,31 +88,59 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
     refuseDatabase(NO_NOTES_OPEN);
     return { branches: [], allTags: [] };
   }
-  return loadRecords(storageLocation, config, startedAt, !configNotice || configNotice.storage === 'kept');
+  return loadRecords(storageLocation, config, startedAt, !configNotice || configNotice.storage === 'kept', true);
 }
 
 /**
  * Opens the database of a folder and reads everything; an empty database
  * gets the sample notes only when `samples` allows (never while the user's
- * own notes may be in another folder).
+ * own notes may be in another folder). With `shownFirst`, only the leafs of
+ * the branch shown first are read, without their comments (`allRead` false):
+ * the rest follows after the first view (readRestAfterFirstView), so a large
+ * workspace opens about as fast as a small one.
  */
 export async function loadRecords(
   storageLocation: string | null,
   config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
   startedAt: Date,
   samples: boolean,
+  shownFirst = false,
 ): Promise<Partial<WorkspaceState>> {
   await initDatabase(storageLocation);
   // Asked together: three reads, each waiting for the others' answers would
   // only add round trips to the first view.
-  const [branches, tags, templates] = await Promise.all([readAllBranches(), getAllTags(), getTemplates()]);
+  const [read, tags, templates] = await Promise.all([
+    shownFirst ? readShownBranch(config) : readAllBranches(),
+    getAllTags(),
+    getTemplates(),
+  ]);
   setWorkspace({ templates });
+  const branches = orderByConfig(read, config.branch_order);
 
   if (branches.length > 0 || tags.length > 0) {
-    return withLastBranch(orderByConfig(branches, config.branch_order), tags, config);
+    return { ...withLastBranch(branches, tags, config), ...(shownFirst ? { allRead: false } : {}) };
   }
   if (!samples) return { branches, allTags: tags };
   return createSampleData(startedAt);
+}
+
+/** The branch the window shows first: the last one opened, else the first in the sidebar. */
+function shownBranchId(branches: Branch[], config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>): string | null {
+  if (config.last_branch_id && branches.some((b) => b.id === config.last_branch_id)) return config.last_branch_id;
+  return orderByConfig(branches, config.branch_order)[0]?.id ?? null;
+}
+
+/**
+ * Every branch, with the leafs of the one shown first. One round trip: the
+ * read itself picks the branch by the rule of shownBranchId; should the two
+ * ever disagree (another window wrote in between), the right one is read.
+ */
+async function readShownBranch(config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>): Promise<Branch[]> {
+  const prefer = [...(config.last_branch_id ? [config.last_branch_id] : []), ...(config.branch_order ?? [])];
+  const first = await getClientsWithLeafsOf(prefer);
+  const shown = shownBranchId(first.branches, config);
+  if (shown === first.shownId) return first.branches;
+  return (await getClientsWithLeafsOf(shown ? [shown] : [])).branches;
 }
 
 function withLastBranch(

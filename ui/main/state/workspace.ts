@@ -16,6 +16,8 @@ export interface WorkspaceState {
   allTags: Tag[];
   templates: Template[];
   loaded: boolean;
+  /** False while start-up has read only the branch it shows first (the rest follows at once). */
+  allRead: boolean;
   selectedBranch: Branch | null;
   selectedItem: Leaf | null;
   showDetails: boolean;
@@ -55,6 +57,7 @@ export function initialWorkspaceState(): WorkspaceState {
     allTags: [],
     templates: [],
     loaded: false,
+    allRead: true,
     selectedBranch: null,
     selectedItem: null,
     showDetails: false,

@@ -4,6 +4,7 @@ import { deleteTag, rewriteItemNotes, updateItem } from '@store/repository';
 import type { Leaf } from '@store/records';
 import { getWorkspace, setWorkspace, type WorkspaceState } from '../state/workspace';
 import { withLeafReplaced } from '../leafs/workspaceLeafs';
+import { whenAllRead } from '../state/reload';
 import { sameDocument } from '@editor/window/documentKey';
 import { stripDeletedHashtag } from './stripDeletedHashtag';
 
@@ -27,6 +28,8 @@ export async function handleDeleteTag(tagId: string): Promise<void> {
   const tag = getWorkspace().allTags.find((t) => t.id === tagId);
   if (!tag) return;
   try {
+    // Every leaf that carries the tag must be in the window.
+    await whenAllRead();
     await deleteTag(tagId);
     const changed: Leaf[] = [];
     for (const branch of getWorkspace().branches) {

@@ -2,6 +2,7 @@
 // fading out before the new one fades in. Another branch counts as another view.
 import { AnimatePresence, motion } from 'motion/react';
 import { DashboardView } from '../dashboard/DashboardView';
+import { LoadingScreen } from '../frame/LoadingScreen';
 import { AllLeafsView } from '../leafs/AllLeafsView';
 import { BranchView } from '../leafs/BranchView';
 import { useWorkspace } from '../state/workspace';
@@ -11,6 +12,10 @@ import { contentView } from './viewKey';
 const FADE = { duration: 0.12 };
 
 function ViewFor({ view }: { view: string }) {
+  // Views over every leaf (and Settings, which exports them) wait for the
+  // leafs start-up reads after the first view: they would show a part as the whole.
+  const allRead = useWorkspace((s) => s.allRead);
+  if (!allRead && view !== 'branch') return <LoadingScreen />;
   switch (view) {
     case 'dashboard':
       return <DashboardView />;
