@@ -166,6 +166,7 @@ describe('leaf context', () => {
   test('a host that gives nothing gets empty lists and no callbacks', () => {
     expect(leafContextValue({})).toEqual({
       leafs: [],
+      leafsLoading: false,
       leafTypes: [],
       allTags: [],
       currentLeaf: undefined,

@@ -30,6 +30,8 @@ export interface NoteEditorProps {
   className?: string;
   allLeafs?: Leaf[];
   currentBranchLeafs?: Leaf[];
+  /** The leafs are still being read: a reference to one not listed yet is drawn as waiting, not as missing. */
+  leafsLoading?: boolean;
   leafTypes?: LeafType[];
   allTags?: Tag[];
   currentLeaf?: Leaf;

@@ -5,6 +5,8 @@ import type { Leaf, LeafType, Tag } from '@store/records';
 
 export interface LeafContextValue {
   leafs: Leaf[];
+  /** The host is still reading the leafs: one not in `leafs` may yet come. */
+  leafsLoading: boolean;
   leafTypes: LeafType[];
   allTags: Tag[];
   currentLeaf?: Leaf;
@@ -17,6 +19,7 @@ export interface LeafContextValue {
 export interface LeafContextInputs {
   allLeafs?: Leaf[];
   currentBranchLeafs?: Leaf[];
+  leafsLoading?: boolean;
   leafTypes?: LeafType[];
   allTags?: Tag[];
   currentLeaf?: Leaf;
@@ -31,6 +34,7 @@ const NONE: never[] = [];
 export function leafContextValue(inputs: LeafContextInputs): LeafContextValue {
   return {
     leafs: inputs.allLeafs ?? inputs.currentBranchLeafs ?? NONE,
+    leafsLoading: !!inputs.leafsLoading,
     leafTypes: inputs.leafTypes ?? NONE,
     allTags: inputs.allTags ?? NONE,
     currentLeaf: inputs.currentLeaf,
@@ -50,6 +54,7 @@ export function LeafContextProvider({ inputs, children }: { inputs: LeafContextI
     [
       inputs.allLeafs,
       inputs.currentBranchLeafs,
+      inputs.leafsLoading,
       inputs.leafTypes,
       inputs.allTags,
       inputs.currentLeaf,

@@ -25,7 +25,7 @@ const other: Leaf = {
   comments: [],
 };
 
-function Editor({ leafs, editorRef }: { leafs: Leaf[]; editorRef: { current: LexicalEditor | null } }) {
+function Editor({ leafs, editorRef, loading }: { leafs: Leaf[]; editorRef: { current: LexicalEditor | null }; loading?: boolean }) {
   return (
     <LexicalComposer
       initialConfig={{
@@ -47,7 +47,7 @@ function Editor({ leafs, editorRef }: { leafs: Leaf[]; editorRef: { current: Lex
         },
       }}
     >
-      <LeafContextProvider inputs={{ allLeafs: leafs }}>
+      <LeafContextProvider inputs={{ allLeafs: leafs, leafsLoading: loading }}>
         <RichTextPlugin contentEditable={<ContentEditable />} ErrorBoundary={LexicalErrorBoundary} />
       </LeafContextProvider>
     </LexicalComposer>
@@ -77,5 +77,21 @@ describe('a reference on screen', () => {
     act(() => view.unmount());
     // Off screen the text falls back to the field key.
     expect($documentPlainText(editorRef.current!)).toBe('{{status}}{{card}}{{title}}');
+  });
+
+  test('while the leafs are still being read, a leaf not listed yet is waited for, not reported missing', async () => {
+    const editorRef: { current: LexicalEditor | null } = { current: null };
+    const view = render(<Editor leafs={[]} loading editorRef={editorRef} />);
+    await waitFor(() => expect(view.container.querySelectorAll('[data-leaf-reference="waiting"]')).toHaveLength(3));
+    expect(view.container.querySelector('[data-leaf-reference="missing"]')).toBeNull();
+    // Copy gives the field keys, never a "not found" that is not known yet.
+    expect($documentPlainText(editorRef.current!)).toBe('{{status}}{{card}}{{title}}');
+
+    // The list arrives: the known leaf is drawn, the unknown one is missing now.
+    view.rerender(<Editor leafs={[other]} editorRef={editorRef} />);
+    await waitFor(() => expect(view.container.querySelector('[data-leaf-reference="chip"]')?.textContent).toBe('On Hold'));
+    expect(view.container.querySelectorAll('[data-leaf-reference="missing"]')).toHaveLength(1);
+    expect($documentPlainText(editorRef.current!)).toBe('On HoldBudget review[ref not found]');
+    act(() => view.unmount());
   });
 });

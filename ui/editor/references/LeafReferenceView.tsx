@@ -15,15 +15,29 @@ import { HOVER_CARD_WIDTH, hoverCardPlacement } from './hoverPlacement';
 import { ReferenceMenu } from './ReferenceMenu';
 
 export function LeafReferenceView({ nodeKey, leafId, field }: { nodeKey: NodeKey; leafId: string; field: string }) {
-  const { leafs, leafTypes } = useLeafContext();
+  const { leafs, leafsLoading, leafTypes } = useLeafContext();
   const leaf = leafs.find((l) => l.id === leafId);
+  // While the leafs are being read, a leaf not listed yet is not known to be gone.
+  const waiting = !leaf && leafsLoading;
   const shown = leaf ? referenceValue(leaf, field, leafTypes) : NOT_FOUND_TEXT;
 
   useLayoutEffect(() => {
-    recordShownReferenceText(nodeKey, shown);
-  }, [nodeKey, shown]);
+    if (waiting) forgetShownReferenceText(nodeKey);
+    else recordShownReferenceText(nodeKey, shown);
+  }, [nodeKey, shown, waiting]);
   useLayoutEffect(() => () => forgetShownReferenceText(nodeKey), [nodeKey]);
 
+  if (waiting) {
+    return (
+      <span
+        className="rounded bg-gray-100 px-1 text-xs text-gray-500 dark:bg-gray-800 dark:text-gray-400"
+        title="Loading referenced note"
+        data-leaf-reference="waiting"
+      >
+        …
+      </span>
+    );
+  }
   if (!leaf) {
     return (
       <span

@@ -76,6 +76,7 @@ export function EditorWindow({ model }: { model: EditorWindowModel }) {
         onChange={onChange}
         allLeafs={otherLeafs}
         currentBranchLeafs={otherLeafs}
+        leafsLoading={data.leafsLoading}
         leafTypes={data.leafTypes}
         allTags={data.allTags}
         currentLeaf={s.leaf}

@@ -63,6 +63,20 @@ describe('editor window data', () => {
     expect(missing.getData().loading).toBe(false);
   });
 
+  test('shows the note, with the tags, before every other leaf is read', async () => {
+    const { EditorWindowModel } = await setup();
+    const model = new EditorWindowModel('item-a');
+    const seen: { loading: boolean; leafsLoading: boolean; leaf: boolean; leafs: number; tags: number }[] = [];
+    model.subscribe(() => {
+      const d = model.getData();
+      seen.push({ loading: d.loading, leafsLoading: d.leafsLoading, leaf: !!model.session.getState().leaf, leafs: d.allLeafs.length, tags: d.allTags.length });
+    });
+    await model.open();
+    const firstShown = seen.find((d) => !d.loading);
+    expect(firstShown).toEqual({ loading: false, leafsLoading: true, leaf: true, leafs: 0, tags: 1 });
+    expect(seen.at(-1)).toEqual({ loading: false, leafsLoading: false, leaf: true, leafs: 2, tags: 1 });
+  });
+
   test('a new hashtag tag is created and linked at once, carrying the stored notes, not the unsaved ones', async () => {
     const { store, EditorWindowModel } = await setup();
     const model = new EditorWindowModel('item-a');

@@ -23,6 +23,8 @@ import { resolveTags } from '@store/resolveTags';
 
 export interface EditorWindowData {
   loading: boolean;
+  /** The note is shown; every other leaf is still being read. */
+  leafsLoading: boolean;
   leafTypes: LeafType[];
   allLeafs: Leaf[];
   allTags: Tag[];
@@ -31,11 +33,19 @@ export interface EditorWindowData {
 const leafsOf = (branches: Branch[]): Leaf[] => branches.flatMap((b) => b.leafs);
 
 export class EditorWindowModel {
-  private data: EditorWindowData = { loading: true, leafTypes: defaultLeafTypes(), allLeafs: [], allTags: [] };
+  private data: EditorWindowData = {
+    loading: true,
+    leafsLoading: false,
+    leafTypes: defaultLeafTypes(),
+    allLeafs: [],
+    allTags: [],
+  };
   private listeners = new Set<() => void>();
   private branchOrder: string[] = [];
   // Every branch as last read, in database order, and the change mark of that read.
   private held: { mark: ChangeMark; branches: Branch[] } | null = null;
+  // The read of every other leaf that follows the note's first showing.
+  private listsRead: Promise<void> | null = null;
   readonly session: EditSession;
 
   constructor(readonly leafId: string | null) {
@@ -60,12 +70,17 @@ export class EditorWindowModel {
     this.listeners.forEach((l) => l());
   }
 
-  /** Loads the configuration, opens the database and reads the leaf, all leafs and all tags. */
+  /**
+   * Loads the configuration, opens the database and reads the leaf and the
+   * tags (the hashtag rule needs them): the note is shown then. Every other
+   * leaf (for references) is read after that, however many there are.
+   */
   async open(): Promise<void> {
     if (!this.leafId) {
       this.set({ loading: false });
       return;
     }
+    let mark: ChangeMark | null = null;
     try {
       const config = await loadConfig();
       const leafTypes = config.item_types?.length ? config.item_types : defaultLeafTypes();
@@ -74,17 +89,35 @@ export class EditorWindowModel {
       this.branchOrder = config.branch_order ?? [];
       this.set({ leafTypes });
       await initDatabase(config.storage_location || null);
-      const mark = await currentMark();
-      const [leaf, branches, tags] = await Promise.all([getItem(this.leafId), getAllClients(), getAllTags()]);
+      const taken = await currentMark();
+      const [leaf, tags] = await Promise.all([getItem(this.leafId), getAllTags()]);
       if (leaf) {
-        this.held = { mark, branches };
+        mark = taken;
         this.session.load(leaf);
-        this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)), allTags: tags });
+        this.set({ allTags: tags, leafsLoading: true });
       }
     } catch (error) {
       console.error('Failed to load item:', error);
     } finally {
       this.set({ loading: false });
+    }
+    if (mark) {
+      this.listsRead = this.readLists(mark);
+      await this.listsRead;
+    }
+  }
+
+  /** Every leaf, read once the note is shown; the mark is the one taken before the note was read. */
+  private async readLists(mark: ChangeMark): Promise<void> {
+    try {
+      const branches = await getAllClients();
+      this.held = { mark, branches };
+      this.set({ allLeafs: leafsOf(orderByConfig(branches, this.branchOrder)) });
+    } catch (error) {
+      // The next focus reads them again (nothing is held).
+      console.error('Failed to load item:', error);
+    } finally {
+      this.set({ leafsLoading: false });
     }
   }
 
@@ -98,6 +131,7 @@ export class EditorWindowModel {
     if (this.data.loading || !this.session.getState().leaf || !this.leafId) return;
     const id = this.leafId;
     try {
+      await this.listsRead;
       const mark = await currentMark();
       const held = this.held;
       if (held && sameMark(held.mark, mark)) return;

@@ -40,6 +40,7 @@ export function NoteEditorDialog() {
   const allTags = useWorkspace((s) => s.allTags);
   const templates = useWorkspace((s) => s.templates);
   const branches = useWorkspace((s) => s.branches);
+  const allRead = useWorkspace((s) => s.allRead);
 
   const session = useRef(createDialogSession()).current;
   const s = useSyncExternalStore(session.subscribe, session.getState);
@@ -201,6 +202,7 @@ export function NoteEditorDialog() {
                 onChange={onChange}
                 allLeafs={otherLeafs}
                 currentBranchLeafs={branchLeafs}
+                leafsLoading={!allRead}
                 leafTypes={leafTypes}
                 allTags={allTags}
                 currentLeaf={s.leaf}
