@@ -13,7 +13,7 @@ function ColorControl({ label, property, color, icon, disabled }: { label: strin
   return (
     <Popover.Root>
       <Popover.Trigger asChild disabled={disabled}>
-        <button type="button" tabIndex={-1} className={BUTTON_CLASS} aria-label={label} title={label}>
+        <button type="button" tabIndex={-1} className={BUTTON_CLASS} aria-label={label} title={label} onMouseDown={(e) => e.preventDefault()}>
           {icon}
           <span className="h-1 w-3 rounded-sm" style={{ background: color }} />
         </button>
@@ -26,6 +26,24 @@ function ColorControl({ label, property, color, icon, disabled }: { label: strin
           className="z-[60] rounded-md border border-gray-200 bg-white text-gray-800 shadow-lg dark:border-gray-700 dark:bg-gray-900 dark:text-gray-100"
           style={{ pointerEvents: 'auto' }}
           onOpenAutoFocus={(e) => e.preventDefault()}
+          // Presets and the colour fields keep the caret and the selection in
+          // the document (web views differ in what a press on a button does
+          // to them); only the Hex field takes the focus.
+          onMouseDown={(e) => {
+            if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
+          }}
+          onFocusOutside={(e) => {
+            // A colour applied from here changes the document under the
+            // selection, and the native web view then moves the focus into
+            // the editor by itself: the picker stays open (a press outside
+            // or Escape closes it) and a Hex field being typed in gets the
+            // focus back.
+            const root = editor.getRootElement();
+            if (!root || !(e.target instanceof Node) || !root.contains(e.target)) return;
+            e.preventDefault();
+            const left = (e.detail as { originalEvent?: FocusEvent }).originalEvent?.relatedTarget;
+            if (left instanceof HTMLInputElement) left.focus();
+          }}
           onCloseAutoFocus={(e) => {
             e.preventDefault();
             editor.focus();
