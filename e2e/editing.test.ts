@@ -617,11 +617,12 @@ describe('new-note dialog', () => {
     await title.press('Enter');
     await dialog.waitFor({ state: 'detached' });
     expect(await editorDialog.count()).toBe(1);
-    const made = await (await getDatabase()).select<{ type_id: string; client_id: string }>(
-      'SELECT type_id, client_id FROM items WHERE title = ?',
-      ['Fresh idea'],
-    );
-    expect(made).toEqual([{ type_id: 'type-1', client_id: BRANCH }]);
+    // The leaf is written after the dialog has closed.
+    const made = async () =>
+      (await getDatabase()).select<{ type_id: string; client_id: string }>('SELECT type_id, client_id FROM items WHERE title = ?', [
+        'Fresh idea',
+      ]);
+    await expect.poll(made, SAVED).toEqual([{ type_id: 'type-1', client_id: BRANCH }]);
     await expect.poll(() => editor.textContent()).toBe('kept ');
     await page.close();
   });
