@@ -11,5 +11,8 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 120_000,
     fileParallelism: false,
+    // A page on a shared, loaded machine can take seconds to redraw after a
+    // click; a poll that gives up after the default second fails for that alone.
+    expect: { poll: { timeout: 10_000 } },
   },
 });
