@@ -2,8 +2,8 @@
 // in view (title and tags give way first; a table that still cannot fit
 // scrolls sideways under a pinned Status column), the Tags cell shows whole
 // pills and a "+N" pill for the rest, and a cut Branch pill ends in an
-// ellipsis. (Headless Chromium draws no scroll bars: those are checked in the
-// native window.)
+// ellipsis. (Headless Chromium draws no scroll bars: the drawn bar is checked
+// in the native window by tests/smoke/table_scroll_bar_smoke.sh.)
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';

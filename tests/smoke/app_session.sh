@@ -40,6 +40,16 @@ wait_for() {  # wait_for <seconds> <test command...>
   done
   return 1
 }
+# For checks that take a while themselves (a screenshot and its reading):
+# wait_for counts tries, which under load would stretch far past its limit.
+wait_by_clock() {  # wait_by_clock <seconds> <test command...>
+  local until=$(( SECONDS + $1 )); shift
+  while [ "$SECONDS" -lt "$until" ]; do
+    "$@" && return 0
+    sleep 0.2
+  done
+  "$@"
+}
 output_has() { grep -qxF "$1" "$work/out.txt"; }
 errors_have() { grep -qF "$1" "$work/err.txt"; }
 is_running() { kill -0 "$app_pid" 2>/dev/null; }

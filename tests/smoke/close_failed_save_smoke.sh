@@ -68,7 +68,7 @@ press_close "$editor_window" || fail "the editor window never got the focus to c
 wait_for 30 errors_have "Window kept open: its page could not save what it holds" ||
   fail "the window was not kept open after its save failed (gone: $(is_gone "$editor_window" && echo yes || echo no))"
 is_gone "$editor_window" && fail "the editor window closed although its save failed"
-wait_for 20 shows_bar "$editor_window" refused "$red_before" ||
+wait_by_clock 30 shows_bar "$editor_window" refused "$red_before" ||
   fail "no failure bar: $(red_pixels refused) red pixels, $red_before before the close"
 notes_have keptword && fail "the word was stored although every write should fail"
 echo "kept open with the failure shown ($red_before red pixels before, $(red_pixels refused) after)"
