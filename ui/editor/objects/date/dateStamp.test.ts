@@ -1,7 +1,7 @@
 // Stamps at a time of day, midnight without one, and the picker's range.
 import { describe, expect, test } from 'vitest';
 import { dateTimeText } from '../../nodes/DateTimeNode';
-import { monthGrid, monthsOffered, stampAt, timeOf, yearsOffered } from './dateStamp';
+import { monthsOffered, stampAt, timeOf, yearsOffered } from './dateStamp';
 
 describe('date stamps', () => {
   test('14:30 shows the time; clearing the time stores local midnight and shows the date alone', () => {
@@ -24,14 +24,5 @@ describe('date stamps', () => {
     expect([yearsOffered()[0], yearsOffered().at(-1)]).toEqual([1925, 2042]);
     expect(monthsOffered(2042).at(-1)).toBe(7);
     expect(monthsOffered(1925)).toHaveLength(12);
-  });
-});
-
-describe('month grid', () => {
-  test('March 2025 starts on the Sunday before and fills whole weeks', () => {
-    const days = monthGrid(new Date(2025, 2, 1));
-    expect(days[0].toDateString()).toBe('Sun Feb 23 2025');
-    expect(days.length % 7).toBe(0);
-    expect(days.at(-1)!.toDateString()).toBe('Sat Apr 05 2025');
   });
 });

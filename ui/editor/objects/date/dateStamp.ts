@@ -34,19 +34,3 @@ export function monthsOffered(year: number): number[] {
   const last = year === LAST_MONTH.getFullYear() ? LAST_MONTH.getMonth() : 11;
   return Array.from({ length: last + 1 }, (_, m) => m);
 }
-
-/** The weeks (Sunday first) that show a month, days of the neighbouring months included. */
-export function monthGrid(month: Date): Date[] {
-  const first = new Date(month.getFullYear(), month.getMonth(), 1);
-  const start = new Date(first.getFullYear(), first.getMonth(), 1 - first.getDay());
-  const last = new Date(month.getFullYear(), month.getMonth() + 1, 0);
-  const days: Date[] = [];
-  for (let d = new Date(start); d <= last || days.length % 7 !== 0; d = new Date(d.getFullYear(), d.getMonth(), d.getDate() + 1)) {
-    days.push(d);
-  }
-  return days;
-}
-
-export function sameDay(a: Date | null, b: Date | null): boolean {
-  return !!a && !!b && a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate();
-}
