@@ -1,6 +1,7 @@
 // Embedded objects in an editor window against the real host: their views,
 // their insert dialogs (opened through the insert command, as the menus do),
-// picture drops and code blocks, with screenshots of every object in both themes.
+// picture drops and resizing, and code blocks, with screenshots of every
+// object in both themes.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -337,5 +338,33 @@ describe('objects in an editor window', () => {
     expect(Object.keys(scene)).toEqual(['appState', 'elements', 'files']);
     expect(scene.elements.filter((e: { isDeleted: boolean }) => !e.isDeleted)).toHaveLength(1);
     await page.screenshot({ path: path.join(shots, 'whiteboard-view.png') });
+  });
+
+  // Corner handles keep the picture's shape; sizes stay 100 px or more. Rows
+  // start from the size the row before stored.
+  it.each([
+    { handle: 'se', dx: 60, dy: 10, width: 180, height: 90 },
+    { handle: 'nw', dx: 40, dy: 40, width: 140, height: 70 },
+    { handle: 'sw', dx: -20, dy: 0, width: 160, height: 80 },
+    { handle: 'se', dx: -200, dy: -200, width: 100, height: 50 },
+  ])('dragging the $handle handle by $dx px stores $width × $height', async ({ handle, dx, width, height }) => {
+    const picture = page.locator('img[alt="dot"]');
+    // Off the middle, where a small picture shows "Add Caption".
+    await picture.click({ position: { x: 4, y: 4 } });
+    const grip = page.locator(`.ve-image-box:has(img[alt="dot"]) .ve-resize-${handle}`);
+    const box = (await grip.boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 + dx / 2, box.y + box.height / 2, { steps: 3 });
+    await page.mouse.move(box.x + box.width / 2 + dx, box.y + box.height / 2, { steps: 3 });
+    await page.mouse.up();
+    await expect.poll(() => picture.evaluate((img) => [img.clientWidth, img.clientHeight])).toEqual([width, height]);
+    const storedSize = async () => {
+      const image = (JSON.parse(await saved()).root.children as Block[])
+        .flatMap((b) => b.children ?? [])
+        .find((n) => (n as { altText?: string }).altText === 'dot') as unknown as { width: number; height: number };
+      return [image.width, image.height];
+    };
+    await expect.poll(storedSize, SAVED).toEqual([width, height]);
   });
 });
