@@ -1,7 +1,7 @@
 // Embedded objects in an editor window against the real host: their views,
 // their insert dialogs (opened through the insert command, as the menus do),
-// picture drops and resizing, and code blocks, with screenshots of every
-// object in both themes.
+// picture drops and resizing, formula editing, the date picker and code
+// blocks, with screenshots of every object in both themes.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -153,6 +153,65 @@ describe('objects in an editor window', () => {
 
   it('a 14:30 date stamp shows the time', async () => {
     await expect.poll(() => page.locator('.ve-datetime-pill').textContent()).toBe('Tue Mar 04 2025 14:30');
+  });
+
+  // Each row starts from what the row before stored: the stamp moves on.
+  it.each([
+    { how: 'ArrowRight, Enter', keys: ['ArrowRight', 'Enter'], shown: 'Wed Mar 05 2025 14:30', month: 'March' },
+    { how: 'four weeks down into April, Enter', keys: ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'], shown: 'Wed Apr 02 2025 14:30', month: 'April' },
+    { how: 'a click on the 10th', day: '2025-04-10', shown: 'Thu Apr 10 2025 14:30', month: 'April' },
+  ])('the date picker chooses a day by $how, at the stamp’s time', async ({ keys, day, shown, month }) => {
+    const pill = page.locator('.ve-datetime-pill');
+    const picker = page.getByRole('dialog', { name: 'Date' });
+    await pill.click();
+    await picker.waitFor();
+    // The stored day has the focus, so the keys work at once.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.closest('.ve-date-picker') !== null)).toBe(true);
+    if (keys) await press(page, ...keys);
+    else await picker.locator(`[data-day="${day}"] button`).click();
+    await expect.poll(() => pill.textContent()).toBe(shown);
+    expect(await picker.getByRole('combobox', { name: 'Month' }).locator('option:checked').textContent()).toBe(month);
+    const [weekday, mon, date, year, time] = shown.split(' ');
+    const stored = new Date(`${mon} ${date} ${year} ${time}`).toISOString();
+    await expect.poll(async () => (await saved()).includes(`"dateTime":"${stored}"`), SAVED).toBe(true);
+    expect(weekday).toBe(new Date(stored).toDateString().slice(0, 3));
+    // Escape closes the picker.
+    await page.keyboard.press('Escape');
+    await picker.waitFor({ state: 'detached' });
+  });
+
+  it.each([
+    { which: 'inline', tex: 'x^2+y^2', leave: 'Escape' },
+    { which: 'block', tex: '\\frac{a}{b}', leave: 'a click elsewhere' },
+  ])('a double click edits the $which formula; $leave stores the text', async ({ which, tex, leave }) => {
+    const formula = page.locator(`.ve-equation:has(.ve-equation-${which})`).first();
+    await formula.dblclick();
+    const field = page.getByRole('textbox', { name: 'Equation' });
+    await field.waitFor();
+    await field.fill(tex);
+    if (leave === 'Escape') {
+      await field.press('Escape');
+      await field.waitFor({ state: 'detached' });
+      // The caret is after the formula.
+      await settled(page);
+      await page.keyboard.type('!');
+    } else {
+      await page.locator('.ve-paragraph').first().click();
+      await field.waitFor({ state: 'detached' });
+    }
+    await expect
+      .poll(async () => {
+        const body = JSON.parse(await saved());
+        const found: { equation: string; inline: boolean; after?: string }[] = [];
+        const walk = (nodes: (Block & { equation?: string; inline?: boolean })[]) =>
+          nodes.forEach((n, i) => {
+            if (n.type === 'equation') found.push({ equation: n.equation!, inline: n.inline!, after: nodes[i + 1]?.text });
+            walk((n.children ?? []) as never);
+          });
+        walk(body.root.children);
+        return found.find((f) => f.inline === (which === 'inline'));
+      }, SAVED)
+      .toMatchObject({ equation: tex, ...(leave === 'Escape' ? { after: '!' } : {}) });
   });
 
   it('a poll with two options has both remove buttons disabled; after Add Option they are enabled', async () => {
