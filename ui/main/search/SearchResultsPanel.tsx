@@ -7,9 +7,13 @@ import { useSearchRun } from './searchRun';
 import { SearchResultItem } from './SearchResultItem';
 import { openSearchResult } from './openSearchResult';
 import { groupByFirstOccurrence, plural } from './resultText';
+import { TITLE_BAR_HEIGHT_VARIABLE } from '../frame/titleBarArea';
 import type { SearchResult } from './searchLeafs';
 import type { LeafType } from '@store/records';
 import { useRowWindow } from './useRowWindow';
+
+/** The panel and its dimming start below the window's own title bar (native window only). */
+const BELOW_TITLE_BAR = { top: `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)` };
 
 /** Padding of the scrolled list above its first row (p-4). */
 const LIST_TOP = 16;
@@ -60,9 +64,10 @@ export function SearchResultsPanel() {
 
   return (
     <>
-      <div className="pointer-events-none fixed inset-0 z-30 bg-black/20" aria-hidden />
+      <div className="pointer-events-none fixed inset-0 z-30 bg-black/20" style={BELOW_TITLE_BAR} aria-hidden />
       <section
         data-testid="search-results"
+        style={BELOW_TITLE_BAR}
         className="fixed inset-y-0 right-0 z-40 flex w-full flex-col border-l border-gray-200 bg-gray-50 shadow-2xl md:w-2/3 lg:w-1/2 dark:border-gray-700 dark:bg-gray-900"
       >
         <header className="flex items-start justify-between border-b border-gray-200 bg-white px-5 py-4 dark:border-gray-700 dark:bg-gray-800">
