@@ -371,6 +371,7 @@ async function typeAndSelect(page: Page, text: string): Promise<void> {
 describe('paste', () => {
   it.each([
     ['https://example.com/docs', [{ type: 'link', url: 'https://example.com/docs', children: [{ text: 'docs' }] }]],
+    ['www.example.com', [{ type: 'link', url: 'https://www.example.com', children: [{ text: 'docs' }] }]],
     ['javascript:alert(1)', [{ type: 'text', text: 'javascript:alert(1)' }]],
   ])('"%s" pasted over selected text', async (pasted, stored) => {
     const { page, editor } = await openEditor(wide);

@@ -3,6 +3,7 @@
 import { $getSelection, $isRangeSelection, createCommand, type LexicalCommand, type LexicalEditor } from 'lexical';
 import { $isLinkNode, TOGGLE_LINK_COMMAND } from '@lexical/link';
 import { $findMatchingParent } from '@lexical/utils';
+import { sanitizeUrl } from '../links/safeUrl';
 
 /** Asks the floating link editor to open in edit mode on the link at the caret. */
 export const EDIT_LINK_COMMAND: LexicalCommand<void> = createCommand('EDIT_LINK_COMMAND');
@@ -17,10 +18,20 @@ export function isLinkAddress(text: string): boolean {
   return t === 'https://' || WEB_ADDRESS.test(t) || EMAIL.test(t);
 }
 
-/** Pasted over a selection, only web addresses make a link. */
-export function isPastedLinkAddress(text: string): boolean {
+/**
+ * The address that text pasted over a selection links it to, or null: only
+ * web addresses link. One written without "http://" or "https://" gets
+ * "https://" in front, as an automatic link does; kept as it was, a web view
+ * would read it as a page of the app itself.
+ */
+export function pastedLinkUrl(text: string): string | null {
   const t = text.trim();
-  return t === 'https://' || WEB_ADDRESS.test(t);
+  if (t === 'https://') return t;
+  if (!WEB_ADDRESS.test(t) || EMAIL.test(t)) return null;
+  const scheme = /^([a-z][a-z0-9+.-]*):(?!\d)/i.exec(t)?.[1].toLowerCase();
+  if (scheme !== undefined && scheme !== 'http' && scheme !== 'https') return null;
+  const url = scheme === undefined ? `https://${t}` : t;
+  return sanitizeUrl(url) === url ? url : null;
 }
 
 export function $selectionInLink(): boolean {

@@ -9,24 +9,24 @@ import { EmoticonPlugin } from './EmoticonPlugin';
 import { KeywordsPlugin } from './KeywordsPlugin';
 import { EmojiPickerPlugin } from './EmojiPickerPlugin';
 import { LinkClickPlugin } from './LinkClickPlugin';
+import { PasteLinkPlugin } from './PasteLinkPlugin';
 import { SlashMenuPlugin } from '../slash/SlashMenuPlugin';
 import { FloatingChrome } from '../floating/FloatingChrome';
 import { AUTO_LINK_MATCHERS } from '../transforms/autoLinkMatchers';
-import { isPastedLinkAddress } from '../commands/link';
-import { sanitizeUrl } from '../links/safeUrl';
 
 // Tab and Ctrl+] stop at this indent level.
 const MAX_INDENT = 6;
 
-// Pasting an address over selected text links it, when the address is a safe web address.
-const linksOnPaste = (url: string) => isPastedLinkAddress(url) && sanitizeUrl(url) === url;
+// Every new link gets these (one object, so the plugin registers once).
+const LINK_ATTRIBUTES = { rel: 'noreferrer' };
 
 export function EditingCommandPlugins() {
   return (
     <>
       <ShortcutsPlugin />
       <TabIndentationPlugin maxIndent={MAX_INDENT + 1} />
-      <LinkPlugin validateUrl={linksOnPaste} attributes={{ rel: 'noreferrer' }} />
+      <LinkPlugin attributes={LINK_ATTRIBUTES} />
+      <PasteLinkPlugin />
       <AutoLinkPlugin matchers={AUTO_LINK_MATCHERS} />
       <LinkClickPlugin />
       <MarkdownShortcutsPlugin />
