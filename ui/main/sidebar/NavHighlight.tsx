@@ -9,6 +9,8 @@ interface Box {
   top: number;
   height: number;
   visible: boolean;
+  /** Placed without sliding: the first placement, or one after the box was hidden. */
+  jump: boolean;
 }
 
 export interface NavHighlightProps {
@@ -26,7 +28,7 @@ function measure(area: HTMLElement, list: HTMLElement | null, navId: string): Bo
     const centre = rect.top + rect.height / 2;
     if (centre < listRect.top || centre > listRect.bottom) return null;
   }
-  return { top: rect.top - areaRect.top, height: rect.height, visible: true };
+  return { top: rect.top - areaRect.top, height: rect.height, visible: true, jump: false };
 }
 
 export function NavHighlight({ areaRef, listRef }: NavHighlightProps) {
@@ -34,13 +36,16 @@ export function NavHighlight({ areaRef, listRef }: NavHighlightProps) {
   const branchEditMode = useWorkspace((s) => s.branchEditMode);
   const branches = useWorkspace((s) => s.branches);
   const sidebarWidth = useWorkspace((s) => s.sidebarWidth);
-  const [box, setBox] = useState<Box>({ top: 0, height: 0, visible: false });
+  const [box, setBox] = useState<Box>({ top: 0, height: 0, visible: false, jump: true });
 
   const update = useCallback(() => {
     const area = areaRef.current;
     if (!area) return;
     const next = measure(area, listRef.current, activeNavItem);
-    setBox((prev) => (next ? next : { ...prev, visible: false }));
+    // The box only slides from one item to another; appearing, it is put in
+    // place at once (growing from the top of the sidebar at start-up looked
+    // like a fault, and a busy start-up could hold it half way).
+    setBox((prev) => (next ? { ...next, jump: !prev.visible } : { ...prev, visible: false, jump: true }));
   }, [areaRef, listRef, activeNavItem]);
 
   useEffect(() => {
@@ -71,7 +76,7 @@ export function NavHighlight({ areaRef, listRef }: NavHighlightProps) {
       className="pointer-events-none absolute left-3 right-3 z-0 rounded-md border-l-4 border-blue-500 bg-blue-500/10 dark:bg-blue-400/15"
       initial={false}
       animate={{ top: box.top, height: box.height, opacity: box.visible ? 1 : 0 }}
-      transition={{ duration: 0.3, ease: 'easeInOut' }}
+      transition={box.jump ? { duration: 0 } : { duration: 0.3, ease: 'easeInOut' }}
     />
   );
 }
