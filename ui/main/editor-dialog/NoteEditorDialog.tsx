@@ -45,7 +45,10 @@ export function NoteEditorDialog() {
   const session = useRef(createDialogSession()).current;
   const s = useSyncExternalStore(session.subscribe, session.getState);
   const menuOpen = useRef(false);
-  const open = editorOpen && !!editingItem;
+  // A leaf opened in the first moment after start-up waits until every leaf
+  // is read: the dialog starts from the complete record and is not swapped
+  // onto a new one while the user types.
+  const open = editorOpen && !!editingItem && allRead;
 
   // Opening starts from the record and its body, read now; while open, the
   // fields follow the record. The editor is drawn only once the session
@@ -202,7 +205,6 @@ export function NoteEditorDialog() {
                 onChange={onChange}
                 allLeafs={otherLeafs}
                 currentBranchLeafs={branchLeafs}
-                leafsLoading={!allRead}
                 leafTypes={leafTypes}
                 allTags={allTags}
                 currentLeaf={s.leaf}
