@@ -517,19 +517,19 @@ describe('following links', () => {
 });
 
 describe('whole-document actions', () => {
-  it('"Clear" asks first; Cancel keeps the text, Clear leaves one empty paragraph with the caret in it', async () => {
+  it('"Clear" asks first; Cancel and the "X" keep the text, Clear leaves one empty paragraph with the caret in it', async () => {
     const { page, editor } = await openEditor(wide);
     const clear = page.getByRole('button', { name: 'Clear', exact: true });
     expect(await clear.isDisabled()).toBe(true);
     await page.keyboard.type('gone soon');
     await expect.poll(() => clear.isDisabled()).toBe(false);
     const dialog = page.getByRole('dialog', { name: 'Clear editor' });
-    for (const answer of ['Cancel', 'Clear']) {
+    for (const answer of ['Cancel', 'Close modal', 'Clear']) {
       await clear.click();
       await expect.poll(() => dialog.textContent()).toContain('Are you sure you want to clear the editor?');
       await dialog.getByRole('button', { name: answer, exact: true }).click();
       await dialog.waitFor({ state: 'detached' });
-      if (answer === 'Cancel') expect(await editor.textContent()).toBe('gone soon');
+      if (answer !== 'Clear') expect(await editor.textContent()).toBe('gone soon');
     }
     await expect.poll(() => editor.textContent()).toBe('');
     expect(await clear.isDisabled()).toBe(true);
@@ -599,7 +599,8 @@ describe('new-note dialog', () => {
     const dialog = page.getByRole('dialog', { name: 'Create New Note' });
     await expect.poll(() => dialog.textContent()).toContain('Select note type:');
     expect(await dialog.textContent()).toContain('↑↓ or Tab to navigate · Enter to select');
-    const types = dialog.getByRole('button').filter({ hasNotText: 'Close' });
+    expect(await dialog.getByRole('button', { name: 'Close modal' }).count()).toBe(1);
+    const types = dialog.locator('button:not([aria-label="Close modal"])');
     const names = await types.allTextContents();
     expect(names.slice(0, 3)).toEqual(['None', 'Task', 'Bug']);
     // Down, Tab, then Up: the third type is focused after two steps and one back.

@@ -13,6 +13,8 @@ export interface ConfirmDialogProps {
   onConfirm: () => void;
   /** The dialog closed, either way; preventing the event's default keeps the focus from moving back. */
   onCloseAutoFocus?: (event: Event) => void;
+  /** Shows the close button "X" beside the title. */
+  closeButton?: boolean;
 }
 
 export function ConfirmDialog({
@@ -25,9 +27,17 @@ export function ConfirmDialog({
   destructive = false,
   onConfirm,
   onCloseAutoFocus,
+  closeButton,
 }: ConfirmDialogProps) {
   return (
-    <Dialog open={open} onOpenChange={onOpenChange} title={title} description={message} onCloseAutoFocus={onCloseAutoFocus}>
+    <Dialog
+      open={open}
+      onOpenChange={onOpenChange}
+      title={title}
+      description={message}
+      onCloseAutoFocus={onCloseAutoFocus}
+      closeButton={closeButton}
+    >
       <div className="mt-5 flex justify-end gap-2">
         <Button onClick={() => onOpenChange(false)}>{cancelLabel}</Button>
         <Button

@@ -3,6 +3,7 @@
 // on opening, the first field or button of the content takes the focus.
 import * as RadixDialog from '@radix-ui/react-dialog';
 import { useRef, type ReactNode } from 'react';
+import { DialogCloseX } from '@common/ui/Dialog';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 
 export interface ObjectDialogProps {
@@ -29,12 +30,7 @@ export function ObjectDialog({ title, onClose, children, className = '' }: Objec
         >
           <div className="flex items-center justify-between border-b border-gray-200 px-4 py-2 dark:border-gray-700">
             <RadixDialog.Title className="text-base font-semibold">{title}</RadixDialog.Title>
-            <RadixDialog.Close
-              aria-label="Close modal"
-              className="rounded px-2 py-0.5 text-gray-500 hover:bg-gray-100 dark:text-gray-400 dark:hover:bg-gray-800"
-            >
-              X
-            </RadixDialog.Close>
+            <DialogCloseX />
           </div>
           <div ref={body} className="flex flex-col gap-3 p-4">
             {children}

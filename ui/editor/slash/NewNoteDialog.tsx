@@ -49,6 +49,7 @@ export function NewNoteDialog({
       open={open}
       onOpenChange={(o) => !o && onClose()}
       title="Create New Note"
+      closeButton
       onEscapeKeyDown={(e) => {
         // In step two Escape goes back one step instead of closing.
         if (chosen === null) return;

@@ -35,6 +35,7 @@ export function DocumentActions({ editable, isEmpty }: { editable: boolean; isEm
         open={asking}
         onOpenChange={setAsking}
         title="Clear editor"
+        closeButton
         message="Are you sure you want to clear the editor?"
         confirmLabel="Clear"
         destructive
