@@ -1,7 +1,7 @@
 // A date stamp: a pill showing the date (and the time when not midnight);
 // a click opens the date picker at it.
 import { useRef, useState } from 'react';
-import { $getNodeByKey, type LexicalEditor, type NodeKey } from 'lexical';
+import { $getNodeByKey, SKIP_DOM_SELECTION_TAG, type LexicalEditor, type NodeKey } from 'lexical';
 import { $isDateTimeNode, dateTimeText } from '../../nodes/DateTimeNode';
 import { DatePicker } from './DatePicker';
 
@@ -29,10 +29,15 @@ export function DateTimeComponent({ editor, nodeKey, dateTime }: { editor: Lexic
             editor.focus();
           }}
           onChange={(iso) =>
-            editor.update(() => {
-              const node = $getNodeByKey(nodeKey);
-              if ($isDateTimeNode(node)) node.setDateTime(iso);
-            })
+            // The keys stay in the picker: the native web view would move the
+            // focus into the text with the selection the update puts back.
+            editor.update(
+              () => {
+                const node = $getNodeByKey(nodeKey);
+                if ($isDateTimeNode(node)) node.setDateTime(iso);
+              },
+              { tag: SKIP_DOM_SELECTION_TAG },
+            )
           }
         />
       )}
