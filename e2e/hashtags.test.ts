@@ -130,6 +130,8 @@ describe('hashtags and tags', () => {
     await expect.poll(() => picker.getByRole('option').allTextContents()).toEqual(['#Important']);
     await main.keyboard.press('Backspace');
     const all = (await getAllTags()).length;
+    // Keys pressed before the list has grown back would move in the old one.
+    await expect.poll(() => picker.getByRole('option').count()).toBe(all);
     await main.keyboard.press('Tab');
     await main.keyboard.press('Shift+Tab');
     await main.keyboard.press('Shift+Tab');
