@@ -40,10 +40,10 @@ function MainWindow() {
     document.documentElement.dataset.vantrelReady = 'true';
     return whenIdle(() => void loadDialog());
   }, []);
-  // Drawn from the first opening on, and kept: it holds the session across openings.
-  const editorOpen = useWorkspace((s) => s.editorOpen);
+  // Drawn once start-up has read every leaf, and kept: it holds the session across openings.
+  const allRead = useWorkspace((s) => s.allRead);
   const [dialogUsed, setDialogUsed] = useState(false);
-  if (editorOpen && !dialogUsed) setDialogUsed(true);
+  if (allRead && !dialogUsed) setDialogUsed(true);
   return (
     <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
       {isNativeWindow() && <TitleBar />}
