@@ -1,7 +1,8 @@
 // Stands in for a picture from another server until the user asks for it:
-// names the server (the whole address is in the tooltip) and offers to load it.
+// names the server (the whole address is in the tooltip) and offers to load
+// it, or says why it cannot be shown.
 import { forwardRef } from 'react';
-import { allowOutsidePicture } from './outsidePicture';
+import { allowOutsidePicture, outsidePictureLoadable } from './outsidePicture';
 
 export interface OutsidePicturePlaceholderProps {
   host: string;
@@ -11,6 +12,7 @@ export interface OutsidePicturePlaceholderProps {
 
 export const OutsidePicturePlaceholder = forwardRef<HTMLSpanElement, OutsidePicturePlaceholderProps>(
   function OutsidePicturePlaceholder({ host, src, altText }, ref) {
+    const loadable = outsidePictureLoadable(src);
     return (
       <span ref={ref} className="ve-image-outside" role="group" aria-label={`Picture from ${host}`} title={src}>
         <svg className="ve-image-outside-icon" viewBox="0 0 24 24" aria-hidden="true">
@@ -23,10 +25,13 @@ export const OutsidePicturePlaceholder = forwardRef<HTMLSpanElement, OutsidePict
           <span>
             Picture from <strong>{host}</strong>
           </span>
+          {!loadable && <span>Only pictures from https:// addresses can be shown.</span>}
         </span>
-        <button type="button" className="ve-image-outside-load" onClick={() => allowOutsidePicture(src)}>
-          Load picture
-        </button>
+        {loadable && (
+          <button type="button" className="ve-image-outside-load" onClick={() => allowOutsidePicture(src)}>
+            Load picture
+          </button>
+        )}
       </span>
     );
   },

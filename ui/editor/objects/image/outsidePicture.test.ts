@@ -1,6 +1,6 @@
 // Which picture addresses would make the page contact another server.
 import { describe, expect, test } from 'vitest';
-import { allowOutsidePicture, outsidePictureAllowed, outsidePictureHost } from './outsidePicture';
+import { allowOutsidePicture, outsidePictureAllowed, outsidePictureHost, outsidePictureLoadable } from './outsidePicture';
 
 const NATIVE = 'vantrel://app/editor?id=item-1';
 const BROWSER = 'http://127.0.0.1:4780/editor?id=item-1&token=abc';
@@ -34,6 +34,17 @@ describe('outside pictures', () => {
     ['http://', NATIVE, null],
   ])('%j on %s → %s', (src, page, host) => {
     expect(outsidePictureHost(src, page)).toBe(host);
+  });
+
+  test.each([
+    ['https://example.com/logo.png', true],
+    ['  HTTPS://example.com/padded.png ', true],
+    // The page's policy refuses plain http pictures: offering to load one would only draw it broken.
+    ['http://example.com/logo.png', false],
+    ['//tracker.test/p.gif', false],
+    ['not an address', false],
+  ])('%j can be loaded: %s', (src, loadable) => {
+    expect(outsidePictureLoadable(src)).toBe(loadable);
   });
 
   test('an address allowed once stays allowed; others are not', () => {

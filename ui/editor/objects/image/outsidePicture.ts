@@ -26,6 +26,19 @@ export function outsidePictureHost(src: string, page: string): string | null {
   return address.hostname;
 }
 
+/**
+ * Whether the page may load the outside picture at `src` at all: only https
+ * addresses are let through by the page's content policy, so a plain http
+ * picture could only ever show as broken.
+ */
+export function outsidePictureLoadable(src: string): boolean {
+  try {
+    return new URL(src.trim()).protocol === 'https:';
+  } catch {
+    return false;
+  }
+}
+
 /** True when showing the picture at `src` on this page would contact another server. */
 export function isOutsidePicture(src: string): boolean {
   const page = globalThis.location?.href;
