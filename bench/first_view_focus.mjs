@@ -13,9 +13,9 @@
 // Usage: node bench/first_view_focus.mjs [--runs N] [--leafs N]
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
-import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { spawn } from 'node:child_process';
+import { rmSync } from 'node:fs';
+import { benchHome } from './support/workspace.mjs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -31,14 +31,8 @@ const LEAFS = opt('leafs', 10000);
 const bin = process.env.VANTREL_BIN ?? path.resolve(here, '../build/src/vantrel');
 
 async function startHost(leafs) {
-  const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
+  const home = benchHome(leafs);
   const documents = path.join(home, 'Documents');
-  mkdirSync(documents, { recursive: true });
-  if (leafs > 0) {
-    const storage = path.join(documents, 'Vantrels');
-    const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(leafs)], { stdio: 'inherit' });
-    if (gen.status !== 0) throw new Error('benchmark data generation failed');
-  }
   const host = spawn(bin, ['--browser', '--no-open'], {
     env: { PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DOCUMENTS_DIR: documents, LANG: 'C.UTF-8' },
     stdio: ['ignore', 'pipe', 'inherit'],

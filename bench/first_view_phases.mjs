@@ -14,14 +14,12 @@
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //   --calls       print every run's chain of host calls
-import { execSync, spawnSync } from 'node:child_process';
-import { mkdirSync, rmSync } from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { execSync } from 'node:child_process';
+import { rmSync } from 'node:fs';
 import { chromium } from 'playwright-core';
-import { makeHome, startBrowserHost } from '../e2e/support/startHost.mjs';
+import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome } from './support/workspace.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(`--${name}`);
@@ -32,13 +30,7 @@ const LEAFS = opt('leafs', 10000);
 const SHOW_CALLS = args.includes('--calls');
 
 async function startHost(leafs) {
-  const home = makeHome('vantrel-bench-');
-  if (leafs > 0) {
-    const storage = path.join(home, 'Documents', 'Vantrels');
-    mkdirSync(storage, { recursive: true });
-    const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(leafs)], { stdio: 'ignore' });
-    if (gen.status !== 0) throw new Error('benchmark data generation failed');
-  }
+  const home = benchHome(leafs, { quiet: true });
   const host = await startBrowserHost({ home });
   return { url: host.url, stop: async () => { await host.stop(); rmSync(home, { recursive: true, force: true }); } };
 }

@@ -9,15 +9,11 @@
 // Each run opens the main window in a fresh tab and takes, inside the page,
 // the time from navigation start to the first frame after the branch view's
 // first row is in the document; the start-up phases come from the console.
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { rmSync } from 'node:fs';
+import { benchHome } from './support/workspace.mjs';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(`--${name}`);
@@ -26,12 +22,7 @@ const opt = (name, fallback) => {
 const RUNS = opt('runs', 7);
 const LEAFS = opt('leafs', 10000);
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
-const documents = path.join(home, 'Documents');
-const storage = path.join(documents, 'Vantrels');
-mkdirSync(documents, { recursive: true });
-const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(LEAFS)], { stdio: 'inherit' });
-if (gen.status !== 0) throw new Error('benchmark data generation failed');
+const home = benchHome(LEAFS);
 
 const host = await startBrowserHost({ home });
 const url = host.url;
