@@ -43,50 +43,60 @@ export function LeafQuickItems({
         Mark as complete
       </Menu.Item>
       <Menu.Separator className={LEAF_MENU_SEPARATOR} />
-      <Menu.Sub>
-        <Menu.SubTrigger className={LEAF_MENU_ITEM}>
-          Change status
-          <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-        </Menu.SubTrigger>
-        <Menu.Portal>
-          <Menu.SubContent {...layerAttributes} className={contentClassName}>
-            {STATUS_IDS.map((status) => (
-              <Menu.Item
-                key={status}
-                className={LEAF_MENU_ITEM}
-                onSelect={() => onChange({ status })}
-              >
-                {statusLabel(status)}
-                {leaf.status === status && (
-                  <Check className="ml-auto h-4 w-4" aria-hidden />
-                )}
-              </Menu.Item>
-            ))}
-          </Menu.SubContent>
-        </Menu.Portal>
-      </Menu.Sub>
-      <Menu.Sub>
-        <Menu.SubTrigger className={LEAF_MENU_ITEM}>
-          Set priority
-          <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
-        </Menu.SubTrigger>
-        <Menu.Portal>
-          <Menu.SubContent {...layerAttributes} className={contentClassName}>
-            {PRIORITIES.map((p) => (
-              <Menu.Item
-                key={p.id}
-                className={LEAF_MENU_ITEM}
-                onSelect={() => onChange({ priority: p.id })}
-              >
-                {p.label}
-                {leaf.priority === p.id && (
-                  <Check className="ml-auto h-4 w-4" aria-hidden />
-                )}
-              </Menu.Item>
-            ))}
-          </Menu.SubContent>
-        </Menu.Portal>
-      </Menu.Sub>
+      <ChoiceSubmenu
+        label="Change status"
+        choices={STATUS_IDS.map((status) => ({ id: status, label: statusLabel(status) }))}
+        current={leaf.status}
+        onChoose={(status) => onChange({ status })}
+        contentClassName={contentClassName}
+        layerAttributes={layerAttributes}
+      />
+      <ChoiceSubmenu
+        label="Set priority"
+        choices={PRIORITIES}
+        current={leaf.priority}
+        onChoose={(priority) => onChange({ priority })}
+        contentClassName={contentClassName}
+        layerAttributes={layerAttributes}
+      />
     </>
+  );
+}
+
+interface ChoiceSubmenuProps<Id extends string> {
+  label: string;
+  choices: ReadonlyArray<{ id: Id; label: string }>;
+  /** The choice that gets the check mark. */
+  current: string;
+  onChoose: (id: Id) => void;
+  contentClassName: string;
+  layerAttributes?: Record<string, string>;
+}
+
+function ChoiceSubmenu<Id extends string>({
+  label,
+  choices,
+  current,
+  onChoose,
+  contentClassName,
+  layerAttributes,
+}: ChoiceSubmenuProps<Id>) {
+  return (
+    <Menu.Sub>
+      <Menu.SubTrigger className={LEAF_MENU_ITEM}>
+        {label}
+        <ChevronRight className="ml-auto h-4 w-4" aria-hidden />
+      </Menu.SubTrigger>
+      <Menu.Portal>
+        <Menu.SubContent {...layerAttributes} className={contentClassName}>
+          {choices.map((choice) => (
+            <Menu.Item key={choice.id} className={LEAF_MENU_ITEM} onSelect={() => onChoose(choice.id)}>
+              {choice.label}
+              {current === choice.id && <Check className="ml-auto h-4 w-4" aria-hidden />}
+            </Menu.Item>
+          ))}
+        </Menu.SubContent>
+      </Menu.Portal>
+    </Menu.Sub>
   );
 }
