@@ -6,10 +6,13 @@ import type { SortableRow } from '../filter/sortLeafs';
 import type { SortField, SortOption } from '../filter/filterTypes';
 import type { LeafColumn } from './leafColumns';
 import { SortHeader } from './SortHeader';
-import { useVisibleRange } from './useVisibleRange';
+import { evenRowWindow } from '@common/windowing/rowWindow';
+import { useScrollViewport } from '@common/windowing/useScrollViewport';
 
 export const ROW_HEIGHT = 48;
 const HEADER_HEIGHT = 37;
+/** Drawn beyond each edge of the viewport, so a quick scroll finds rows ready. */
+const OVERSCAN = 8 * ROW_HEIGHT;
 const VISIBLE_SCROLL_BARS =
   '[&::-webkit-scrollbar]:h-2.5 [&::-webkit-scrollbar]:w-2.5 [&::-webkit-scrollbar-thumb]:rounded-full [&::-webkit-scrollbar-thumb]:bg-gray-300 [&::-webkit-scrollbar-track]:bg-gray-100 dark:[&::-webkit-scrollbar-thumb]:bg-gray-600 dark:[&::-webkit-scrollbar-track]:bg-gray-800';
 // A column pinned to the right edge, with a soft edge over what scrolls under it.
@@ -87,9 +90,10 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
   const { rows, columns, sort, onSort, selectedId } = props;
   const grid = useMemo(() => columns.map((c) => c.width).join(' '), [columns]);
   const minWidth = useMemo(() => columns.reduce((sum, c) => sum + c.min, 0), [columns]);
-  const { ref, range, onScroll } = useVisibleRange(ROW_HEIGHT, rows.length, HEADER_HEIGHT);
+  const { ref, onScroll, scrollTop, height } = useScrollViewport();
+  const shown = evenRowWindow(ROW_HEIGHT, rows.length, scrollTop - HEADER_HEIGHT, height, OVERSCAN);
 
-  const visible = rows.slice(range.start, range.end);
+  const visible = rows.slice(shown.start, shown.end);
   return (
     // Scroll bars drawn by the page: an overlay bar that shows only while
     // scrolling would hide that the table goes on sideways.
@@ -112,7 +116,7 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
           ))}
         </div>
         <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>
-          <div style={{ transform: `translateY(${range.start * ROW_HEIGHT}px)` }}>
+          <div style={{ transform: `translateY(${shown.before}px)` }}>
             {visible.map((row) => (
               <LeafRow
                 // Keyed by leaf: only the rows in the window are drawn, so a re-sort

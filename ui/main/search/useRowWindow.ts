@@ -1,8 +1,9 @@
 // Draws only the rows of a scrolled list that meet its viewport. Rows are
 // measured once drawn (by key, so a row keeps its height across searches);
 // until then they count with the caller's estimate.
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
-import { rowWindow, type RowWindow } from './rowWindow';
+import { useCallback, useEffect, useMemo, useRef, useState, type RefObject } from 'react';
+import { rowWindow, type RowWindow } from '@common/windowing/rowWindow';
+import { useScrollViewport } from '@common/windowing/useScrollViewport';
 
 /** Drawn beyond each edge of the viewport, so a quick scroll finds rows ready. */
 const MARGIN = 600;
@@ -17,25 +18,9 @@ export interface RowWindowView {
 
 /** `listTop`: distance from the top of the scrolled content to the first row. */
 export function useRowWindow(keys: readonly string[], estimate: (index: number) => number, listTop: number): RowWindowView {
-  const scrollRef = useRef<HTMLDivElement | null>(null);
+  const { ref: scrollRef, onScroll, scrollTop, height } = useScrollViewport();
   const measured = useRef(new Map<string, number>());
-  const [geometry, setGeometry] = useState({ scrollTop: 0, height: 800 });
   const [version, setVersion] = useState(0);
-
-  const follow = useCallback(() => {
-    const el = scrollRef.current;
-    if (!el) return;
-    setGeometry((g) => (g.scrollTop === el.scrollTop && g.height === el.clientHeight ? g : { scrollTop: el.scrollTop, height: el.clientHeight }));
-  }, []);
-
-  useLayoutEffect(() => {
-    follow();
-    const el = scrollRef.current;
-    if (!el || typeof ResizeObserver === 'undefined') return;
-    const observer = new ResizeObserver(follow);
-    observer.observe(el);
-    return () => observer.disconnect();
-  }, [follow]);
 
   // One observer for all rows: it reports sizes after layout, without
   // forcing a layout of its own.
@@ -73,6 +58,6 @@ export function useRowWindow(keys: readonly string[], estimate: (index: number) 
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [keys, estimate, version],
   );
-  const window = rowWindow(heights, geometry.scrollTop - listTop, geometry.height, MARGIN);
-  return { scrollRef, onScroll: follow, measureRef, window };
+  const window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+  return { scrollRef, onScroll, measureRef, window };
 }

@@ -1,6 +1,6 @@
-// Which rows of the search results are drawn for a scroll position.
+// Which rows of a long list (search results, leaf tables) are drawn for a scroll position.
 import { describe, expect, it } from 'vitest';
-import { rowWindow } from './rowWindow';
+import { evenRowWindow, rowWindow } from './rowWindow';
 
 const sum = (xs: readonly number[]) => xs.reduce((a, b) => a + b, 0);
 
@@ -42,6 +42,27 @@ describe('rowWindow', () => {
       const drawnBottom = total - w.after;
       expect(drawnTop).toBeLessThanOrEqual(scrollTop);
       expect(drawnBottom).toBeGreaterThanOrEqual(Math.min(total, scrollTop + 700));
+    }
+  });
+});
+
+describe('evenRowWindow', () => {
+  it('draws the same window as the walk over rows of one height', () => {
+    for (const [rowHeight, count, margin] of [
+      [48, 300, 384],
+      [48, 1, 384],
+      [48, 0, 384],
+      [10, 7, 0],
+      [33, 50, 25],
+    ]) {
+      const heights = Array.from({ length: count }, () => rowHeight);
+      for (let scrollTop = -60; scrollTop < rowHeight * count + 200; scrollTop += 7) {
+        for (const viewport of [0, 20, 600]) {
+          expect(evenRowWindow(rowHeight, count, scrollTop, viewport, margin), `${rowHeight}×${count} at ${scrollTop}+${viewport}`).toEqual(
+            rowWindow(heights, scrollTop, viewport, margin),
+          );
+        }
+      }
     }
   });
 });

@@ -1,6 +1,7 @@
-// Which rows of a long list of rows of different heights are drawn: those
-// that meet the scrolled viewport widened by a margin. Rows never drawn yet
-// count with an estimated height until they have been measured.
+// Which rows of a long scrolled list are drawn: those that meet the viewport
+// widened by a margin, so a list of thousands of rows draws a few dozen.
+// Rows of different heights (never-drawn rows count with an estimate), or
+// rows of one height, where the window is found without a walk.
 
 export interface RowWindow {
   /** First drawn row. */
@@ -31,4 +32,13 @@ export function rowWindow(heights: readonly number[], scrollTop: number, viewpor
   let after = 0;
   for (let i = end; i < count; i++) after += heights[i];
   return { start, end, before, after };
+}
+
+/** The same window for `count` rows all `rowHeight` high, found in constant time. */
+export function evenRowWindow(rowHeight: number, count: number, scrollTop: number, viewport: number, margin: number): RowWindow {
+  const top = Math.max(0, scrollTop) - margin;
+  const bottom = Math.max(0, scrollTop) + Math.max(0, viewport) + margin;
+  const start = Math.min(Math.max(0, Math.floor(top / rowHeight)), Math.max(0, count - 1));
+  const end = Math.min(count, Math.max(start + 1, Math.ceil(bottom / rowHeight)));
+  return { start, end, before: start * rowHeight, after: (count - end) * rowHeight };
 }
