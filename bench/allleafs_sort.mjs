@@ -12,15 +12,13 @@
 //   cpu:    thread time of the browser task that ran the click, the re-render
 //           and the layout (from the browser's trace), which a busy machine
 //           does not stretch the way it stretches the two wall-clock figures
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome } from './support/workspace.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(`--${name}`);
@@ -29,13 +27,7 @@ const opt = (name, fallback) => {
 const RUNS = opt('runs', 20);
 const LEAFS = opt('leafs', 10000);
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
-const documents = path.join(home, 'Documents');
-mkdirSync(documents, { recursive: true });
-const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), path.join(documents, 'Vantrels'), '--leafs', String(LEAFS)], {
-  stdio: 'inherit',
-});
-if (gen.status !== 0) throw new Error('benchmark data generation failed');
+const home = benchHome(LEAFS);
 
 const host = await startBrowserHost({ home, onOutput: (d) => process.env.BENCH_VERBOSE && process.stderr.write('host: ' + d) });
 const url = host.url;

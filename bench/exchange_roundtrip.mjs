@@ -11,24 +11,18 @@
 //
 // Usage: node bench/exchange_roundtrip.mjs [--leafs N]
 //   VANTREL_BIN   host (default build/src/vantrel)
-import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome, benchStorage } from './support/workspace.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const at = args.indexOf('--leafs');
 const LEAFS = at >= 0 ? Number(args[at + 1]) : 10000;
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-exchange-bench-'));
-const storage = path.join(home, 'Documents', 'Vantrels');
+const home = benchHome(LEAFS, { quiet: true });
+const storage = benchStorage(home);
 const backups = path.join(storage, 'backups');
-mkdirSync(storage, { recursive: true });
-const generated = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), storage, '--leafs', String(LEAFS)], { encoding: 'utf8' });
-if (generated.status !== 0) throw new Error(generated.stderr);
 
 const peakMiB = (pid) => Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
 

@@ -5,12 +5,12 @@
 //
 //   node bench/roundtrip_browser.mjs [vantrel executable] [calls]
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome } from './support/workspace.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const exe = process.argv[2] ?? process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
@@ -30,8 +30,7 @@ function summary(name, micros) {
   );
 }
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
-mkdirSync(path.join(home, 'Documents'), { recursive: true });
+const home = benchHome(0);
 const host = await startBrowserHost({ home, bin: exe });
 const url = host.url;
 const { origin, searchParams } = new URL(url);
