@@ -91,6 +91,20 @@ async function integrity(store: Store): Promise<unknown> {
   return db.select('PRAGMA integrity_check');
 }
 
+/** Starts the host again on the folder a killed one left, and finds the database intact. */
+async function reopenIntact(home: Home): Promise<{ host: RunningHost; store: Store }> {
+  const opened = await openStore(home);
+  expect(await integrity(opened.store)).toEqual([{ integrity_check: 'ok' }]);
+  return opened;
+}
+
+/** One branch, the tags, and leaf `item-1` "first" with tags 1 and 2. */
+async function seedOneLeaf(store: Store): Promise<void> {
+  await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
+  for (const tag of TAGS) await store.createTag(tag);
+  await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+}
+
 /** Runs `step(i)` for i = 1, 2, ... until it fails; resolves with the last i that was reported done. */
 function loop(step: (i: number) => Promise<void>): { done: () => number; ended: Promise<void> } {
   let done = 0;
@@ -109,6 +123,50 @@ function loop(step: (i: number) => Promise<void>): { done: () => number; ended: 
 
 const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
+/** Kills the host `after` ms into a write loop; resolves with how many writes were reported done and the host started again. */
+async function crashDuring(
+  home: Home,
+  host: RunningHost,
+  writes: ReturnType<typeof loop>,
+  after: number,
+): Promise<{ reported: number; host: RunningHost; store: Store }> {
+  await pause(after);
+  await host.crash();
+  await writes.ended;
+  // A write whose answer came before the kill was committed first.
+  const reported = writes.done();
+  return { reported, ...(await reopenIntact(home)) };
+}
+
+/**
+ * Saves `save` while a fault holds (`impose` .. `lift`): the save is refused
+ * with `reason` and changes nothing; once lifted, the same save goes through
+ * whole and the database is intact.
+ */
+async function refusedUntilLifted(
+  store: Store,
+  save: LeafWithNotes,
+  reason: RegExp,
+  fault: { name: string; impose: () => unknown; lift: () => unknown },
+): Promise<void> {
+  const before = await store.getItem(save.id);
+  await fault.impose();
+  let refused: string;
+  try {
+    refused = await store.updateItemWithNotes(save).then(() => 'done', (e: unknown) => String(e));
+    console.info(`${fault.name}: ${refused}`);
+  } finally {
+    await fault.lift();
+  }
+  expect(refused).toMatch(reason);
+  const after = await store.getItem(save.id);
+  expect([after!.title, ids(after!.tags)], 'the refused save changed nothing').toEqual([before!.title, ids(before!.tags)]);
+  await store.updateItemWithNotes(save);
+  const stored = await store.getItem(save.id);
+  expect([stored!.title, ids(stored!.tags)]).toEqual([save.title, ids(save.tags)]);
+  expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+}
+
 describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`, () => {
   const next = random(SEED);
 
@@ -123,14 +181,8 @@ describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`,
       let base = 0;
       for (let kill = 0; kill < KILLS; kill++) {
         const saves = loop((i) => store.updateItemWithNotes(leaf('item-1', `save ${base + i}`, tagsOf(base + i))));
-        await pause(100 + next() * 400);
-        await host.crash();
-        await saves.ended;
-        // A save whose answer came before the kill was committed first.
-        const reported = saves.done();
-
-        ({ host, store } = await openStore(home));
-        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        let reported: number;
+        ({ reported, host, store } = await crashDuring(home, host, saves, 100 + next() * 400));
         const stored = await store.getItem('item-1');
         const n = Number(stored!.title.replace('save ', ''));
         // The save in flight at the kill may or may not have landed; every
@@ -164,13 +216,8 @@ describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`,
         const creations = loop((i) =>
           store.createItem('client-1', leaf(`item-${from + i}`, `leaf ${from + i}`, tagsOf(from + i), { comments: [comment(from + i)] })),
         );
-        await pause(100 + next() * 400);
-        await host.crash();
-        await creations.ended;
-        const reported = creations.done();
-
-        ({ host, store } = await openStore(home));
-        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        let reported: number;
+        ({ reported, host, store } = await crashDuring(home, host, creations, 100 + next() * 400));
         const leafs = await store.getItemsForClient('client-1');
         const numbers = leafs.map((l) => Number(l.id.replace('item-', ''))).sort((a, b) => a - b);
         for (let n = 1; n <= from + reported; n++) expect(numbers, `reported leaf ${n}`).toContain(n);
@@ -244,9 +291,12 @@ describe(`the host killed inside an exchange file's one batch (seed ${SEED}, ${K
     let { host, store } = await openStore(home);
     const outcomes: string[] = [];
     try {
-      await store.createClient({ id: 'client-old', name: 'Old', leafs: [] });
-      await store.createTag(TAGS[0]);
-      await store.createItem('client-old', leaf('item-old', 'old', [TAGS[0]]));
+      const oldData = async () => {
+        await store.createClient({ id: 'client-old', name: 'Old', leafs: [] });
+        await store.createTag(TAGS[0]);
+        await store.createItem('client-old', leaf('item-old', 'old', [TAGS[0]]));
+      };
+      await oldData();
       const backup = {
         config: { leafTypes: [], darkMode: false, defaultLeafType: null, branchOrder: [] },
         branches: ['b1', 'b2', 'b3'].map((id) => branchOf(id, 300)),
@@ -255,8 +305,7 @@ describe(`the host killed inside an exchange file's one batch (seed ${SEED}, ${K
       };
       for (let kill = 0; kill < KILLS; kill++) {
         const done = await killInside(home, host, kill % 2 ? 1500 : 60, () => store.restoreDatabase(backup));
-        ({ host, store } = await openStore(home));
-        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        ({ host, store } = await reopenIntact(home));
         const restored = await Promise.all(['b1', 'b2', 'b3'].map((id) => wholeOrAbsent(store, id, 300)));
         const old = await store.getItem('item-old');
         if (restored.every((r) => r === 'whole')) {
@@ -271,9 +320,7 @@ describe(`the host killed inside an exchange file's one batch (seed ${SEED}, ${K
         }
         // Start the next round from the old data again.
         await store.clearAllData();
-        await store.createClient({ id: 'client-old', name: 'Old', leafs: [] });
-        await store.createTag(TAGS[0]);
-        await store.createItem('client-old', leaf('item-old', 'old', [TAGS[0]]));
+        await oldData();
       }
       console.info(`full restore: ${KILLS} kills, outcomes ${outcomes.join(', ')}, nothing half-written`);
     } finally {
@@ -291,8 +338,7 @@ describe(`the host killed inside an exchange file's one batch (seed ${SEED}, ${K
       for (let kill = 0; kill < KILLS; kill++) {
         const file = { branch: branchOf(`imp${kill}`, 600), tags: TAGS, leafTypes: [] };
         const done = await killInside(home, host, kill % 2 ? 1500 : 60, () => store.importBranchFile(file, []));
-        ({ host, store } = await openStore(home));
-        expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+        ({ host, store } = await reopenIntact(home));
         // The import gives the branch a new id; find it by name.
         const found = (await store.getAllClients()).filter((b) => b.name === file.branch.name);
         expect(found.length).toBeLessThanOrEqual(1);
@@ -321,24 +367,22 @@ describe('another program holding the database', () => {
     const home = newHome();
     const { host, store } = await openStore(home);
     try {
-      await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
-      for (const tag of TAGS) await store.createTag(tag);
-      await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+      await seedOneLeaf(store);
       const dbFile = path.join(home.folder, 'vantrel.db');
-      // The sqlite3 shell holds the write lock longer than the host waits.
-      const holder = spawn('sqlite3', [dbFile], { stdio: ['pipe', 'ignore', 'inherit'] });
-      holder.stdin.write('BEGIN EXCLUSIVE;\nSELECT 1;\n');
-      await pause(300);
-      const save = leaf('item-1', 'second', tagsOf(12));
-      await expect(store.updateItemWithNotes(save)).rejects.toThrow(/locked/);
-      holder.stdin.end('COMMIT;\n');
-      await new Promise((r) => holder.once('exit', r));
-      expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('first');
-      await store.updateItemWithNotes(save);
-      const stored = await store.getItem('item-1');
-      expect(stored!.title).toBe('second');
-      expect(ids(stored!.tags)).toEqual(ids(tagsOf(12)));
-      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+      let holder: ReturnType<typeof spawn>;
+      await refusedUntilLifted(store, leaf('item-1', 'second', tagsOf(12)), /locked/, {
+        name: 'database locked',
+        impose: async () => {
+          // The sqlite3 shell holds the write lock longer than the host waits.
+          holder = spawn('sqlite3', [dbFile], { stdio: ['pipe', 'ignore', 'inherit'] });
+          holder.stdin!.write('BEGIN EXCLUSIVE;\nSELECT 1;\n');
+          await pause(300);
+        },
+        lift: async () => {
+          holder.stdin!.end('COMMIT;\n');
+          await new Promise((r) => holder.once('exit', r));
+        },
+      });
     } finally {
       await host.stop();
       rmSync(home.home, { recursive: true, force: true });
@@ -374,9 +418,7 @@ describe.skipIf(!canMount())('a storage folder that refuses writes', () => {
     execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', home.folder]);
     mounted = true;
     ({ host, store } = await openStore(home));
-    await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
-    for (const tag of TAGS) await store.createTag(tag);
-    await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+    await seedOneLeaf(store);
   });
 
   afterAll(async () => {
@@ -387,40 +429,32 @@ describe.skipIf(!canMount())('a storage folder that refuses writes', () => {
 
   it('when the disk is full: the save fails with the reason, nothing changes, and it goes through once there is room', async () => {
     const filler = path.join(home.folder, 'filler');
-    try {
-      writeFileSync(filler, Buffer.alloc(16 << 20));
-    } catch {
-      // ENOSPC: the disk is full now, as wanted.
-    }
     const big = leaf('item-1', 'second', tagsOf(12), { notes: JSON.stringify({ text: 'x'.repeat(600_000) }) });
-    const refused = await store.updateItemWithNotes(big).then(() => 'done', (e: unknown) => String(e));
-    console.info(`full disk: ${refused}`);
-    expect(refused).toMatch(/database or disk is full/);
-    expect((await store.getItem('item-1'))!.title).toBe('first');
-    expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(3)));
-    rmSync(filler);
-    await store.updateItemWithNotes(big);
-    expect((await store.getItem('item-1'))!.title).toBe('second');
-    expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+    await refusedUntilLifted(store, big, /database or disk is full/, {
+      name: 'full disk',
+      impose: () => {
+        try {
+          writeFileSync(filler, Buffer.alloc(16 << 20));
+        } catch {
+          // ENOSPC: the disk is full now, as wanted.
+        }
+      },
+      lift: () => rmSync(filler),
+    });
   });
 
   it('when the folder is read-only: the save fails with the reason, nothing changes, and it goes through once writable', async () => {
-    await store.closeDatabase();
-    execFileSync('mount', ['-o', 'remount,ro', home.folder]);
-    try {
-      const refused = await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5))).then(() => 'done', (e: unknown) => String(e));
-      console.info(`read-only folder: ${refused}`);
-      expect(refused).toMatch(/attempt to write a readonly database/);
-    } finally {
-      await store.closeDatabase();
-      execFileSync('mount', ['-o', 'remount,rw', home.folder]);
-    }
-    expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('second');
-    await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5)));
-    const stored = await store.getItem('item-1');
-    expect(stored!.title).toBe('third');
-    expect(ids(stored!.tags)).toEqual(ids(tagsOf(5)));
-    expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+    await refusedUntilLifted(store, leaf('item-1', 'third', tagsOf(5)), /attempt to write a readonly database/, {
+      name: 'read-only folder',
+      impose: async () => {
+        await store.closeDatabase();
+        execFileSync('mount', ['-o', 'remount,ro', home.folder]);
+      },
+      lift: async () => {
+        await store.closeDatabase();
+        execFileSync('mount', ['-o', 'remount,rw', home.folder]);
+      },
+    });
   });
 });
 
@@ -433,9 +467,7 @@ describe('a storage folder that refuses writes, without root', () => {
   beforeAll(async () => {
     home = newHome();
     ({ host, store } = await openStore(home));
-    await store.createClient({ id: 'client-1', name: 'Work', leafs: [] });
-    for (const tag of TAGS) await store.createTag(tag);
-    await store.createItem('client-1', leaf('item-1', 'first', tagsOf(3)));
+    await seedOneLeaf(store);
   });
 
   afterAll(async () => {
@@ -448,23 +480,13 @@ describe('a storage folder that refuses writes, without root', () => {
     async () => {
       const dbFile = path.join(home.folder, 'vantrel.db');
       const big = leaf('item-1', 'second', tagsOf(12), { notes: JSON.stringify({ text: 'x'.repeat(600_000) }) });
-      // The database may not grow; its journal gets as much room.
-      limitFileSize(host.pid, statSync(dbFile).size);
-      let refused: string;
-      try {
-        refused = await store.updateItemWithNotes(big).then(() => 'done', (e: unknown) => String(e));
-        console.info(`file size limit: ${refused}`);
-        expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').toBe('first');
-      } finally {
-        limitFileSize(host.pid, null);
-      }
       // Refused when the batch is written out at its commit.
-      expect(refused).toMatch(/nothing was written: (disk I\/O error|database or disk is full)/);
-      expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(3)));
-      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
-      await store.updateItemWithNotes(big);
-      expect((await store.getItem('item-1'))!.title).toBe('second');
-      expect(ids((await store.getItem('item-1'))!.tags)).toEqual(ids(tagsOf(12)));
+      await refusedUntilLifted(store, big, /nothing was written: (disk I\/O error|database or disk is full)/, {
+        name: 'file size limit',
+        // The database may not grow; its journal gets as much room.
+        impose: () => limitFileSize(host.pid, statSync(dbFile).size),
+        lift: () => limitFileSize(host.pid, null),
+      });
     },
   );
 
@@ -473,25 +495,19 @@ describe('a storage folder that refuses writes, without root', () => {
     'when the folder and file are read-only to the host (not root): the save fails with the reason, nothing changes, and it goes through once writable',
     async () => {
       const dbFile = path.join(home.folder, 'vantrel.db');
-      await store.closeDatabase();
-      chmodSync(dbFile, 0o444);
-      chmodSync(home.folder, 0o555);
-      let refused: string;
-      try {
-        refused = await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5))).then(() => 'done', (e: unknown) => String(e));
-        console.info(`read-only folder (permissions): ${refused}`);
-        expect((await store.getItem('item-1'))!.title, 'the refused save changed nothing').not.toBe('third');
-      } finally {
-        await store.closeDatabase();
-        chmodSync(home.folder, 0o755);
-        chmodSync(dbFile, 0o644);
-      }
-      expect(refused).toMatch(/attempt to write a readonly database/);
-      await store.updateItemWithNotes(leaf('item-1', 'third', tagsOf(5)));
-      const stored = await store.getItem('item-1');
-      expect(stored!.title).toBe('third');
-      expect(ids(stored!.tags)).toEqual(ids(tagsOf(5)));
-      expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
+      await refusedUntilLifted(store, leaf('item-1', 'third', tagsOf(5)), /attempt to write a readonly database/, {
+        name: 'read-only folder (permissions)',
+        impose: async () => {
+          await store.closeDatabase();
+          chmodSync(dbFile, 0o444);
+          chmodSync(home.folder, 0o555);
+        },
+        lift: async () => {
+          await store.closeDatabase();
+          chmodSync(home.folder, 0o755);
+          chmodSync(dbFile, 0o644);
+        },
+      });
     },
   );
 });
