@@ -6,22 +6,16 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { startHost, type RunningHost } from './support/host';
-import { launchBrowser } from './support/browser';
-import { setTransport } from '@bridge/host';
-import { getItem, initDatabase, updateItemWithNotes } from '../store';
+import type { RunningHost } from './support/host';
+import { emptyCaption, para, PIXEL, savedBody, startOnSamples, text, writeBody } from './support/editorWindow';
 
 let host: RunningHost;
 let browser: Browser;
 let page: Page;
 const shots = process.env.VANTREL_SHOTS ?? path.join(process.cwd(), 'build', 'shots');
 
-const text = (t: string) => ({ type: 'text', text: t, format: 0, detail: 0, mode: 'normal', style: '', version: 1 });
-const para = (...children: object[]) => ({ type: 'paragraph', children, direction: null, format: '', indent: 0, version: 1, textFormat: 0, textStyle: '' });
 const cell = (header: number, t = '') => ({ type: 'tablecell', children: [para(...(t ? [text(t)] : []))], direction: null, format: '', indent: 0, version: 1, backgroundColor: null, colSpan: 1, headerState: header, rowSpan: 1 });
 const row = (...cells: object[]) => ({ type: 'tablerow', children: cells, direction: null, format: '', indent: 0, version: 1 });
-const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==';
-const emptyCaption = { editorState: { root: { children: [], direction: null, format: '', indent: 0, type: 'root', version: 1 } } };
 // The editor window saves on its own timer.
 const SAVED = { timeout: 15_000 };
 const stamp = new Date(2025, 2, 4, 14, 30).toISOString();
@@ -76,13 +70,7 @@ async function openEditor(id: string): Promise<Page> {
   return p;
 }
 
-/** Saves the window now (it would on its own only a minute later) and reads the stored body. */
-async function saved(): Promise<string> {
-  const save = page.getByRole('button', { name: 'Save', exact: true });
-  // The button comes and goes with unsaved changes; the window saves on its own timer too.
-  await save.click({ timeout: 2000 }).catch(() => undefined);
-  return (await getItem('item-1'))!.notes;
-}
+const saved = () => savedBody(page, 'item-1');
 
 /** Dispatches the insert command the way the Insert menu does. */
 async function insertObject(p: Page, request: object): Promise<void> {
@@ -119,17 +107,8 @@ const codeText = (code: Block) => code.children!.map((c) => c.text ?? '\n').join
 
 beforeAll(async () => {
   mkdirSync(shots, { recursive: true });
-  host = await startHost();
-  browser = await launchBrowser();
-  // The first start writes the sample leafs.
-  const main = await browser.newPage();
-  await main.goto(host.url);
-  await main.getByRole('heading', { name: 'Getting Started' }).waitFor();
-  await main.close();
-  setTransport(host.transport('main'), 'custom', 'main');
-  await initDatabase(null);
-  const leaf = (await getItem('item-1'))!;
-  await updateItemWithNotes({ ...leaf, notes: everyObject(), updatedAt: new Date() });
+  ({ host, browser } = await startOnSamples());
+  await writeBody('item-1', everyObject());
   page = await openEditor('item-1');
 });
 

@@ -6,10 +6,8 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { startHost, type RunningHost } from './support/host';
-import { launchBrowser } from './support/browser';
-import { setTransport } from '@bridge/host';
-import { getItem, initDatabase, updateItemWithNotes } from '../store';
+import type { RunningHost } from './support/host';
+import { emptyCaption, para, PIXEL, savedBody, startOnSamples, text, writeBody } from './support/editorWindow';
 
 let host: RunningHost;
 let browser: Browser;
@@ -24,13 +22,9 @@ const INSERTED = `https://${OUTSIDE}/inserted.png`;
 // A 4x3 orange picture, served by the test as the outside server's answer.
 const ORANGE =
   'iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAEElEQVR4nGP4WSwGRww4OQBrrhIZD8TzSAAAAABJRU5ErkJggg==';
-const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==';
 const requested: string[] = [];
 const outsideRequests = () => requested.filter((url) => new URL(url).hostname === OUTSIDE);
 
-const emptyCaption = { editorState: { root: { children: [], direction: null, format: '', indent: 0, type: 'root', version: 1 } } };
-const text = (t: string) => ({ type: 'text', text: t, format: 0, detail: 0, mode: 'normal', style: '', version: 1 });
-const para = (...children: object[]) => ({ type: 'paragraph', children, direction: null, format: '', indent: 0, version: 1, textFormat: 0, textStyle: '' });
 const picture = (src: string, altText: string) => ({
   type: 'image', version: 1, altText, caption: emptyCaption, height: 90, maxWidth: 500, showCaption: false, src, width: 120,
 });
@@ -44,11 +38,7 @@ const note = () =>
 
 const SAVED = { timeout: 15_000 };
 
-/** Saves the window now and reads the stored body. */
-async function saved(): Promise<string> {
-  await page.getByRole('button', { name: 'Save', exact: true }).click({ timeout: 2000 }).catch(() => undefined);
-  return (await getItem('item-1'))!.notes;
-}
+const saved = () => savedBody(page, 'item-1');
 
 /** True once the picture with this address is drawn with its bytes. */
 const drawn = (src: string) =>
@@ -59,16 +49,8 @@ const drawn = (src: string) =>
 
 beforeAll(async () => {
   mkdirSync(shots, { recursive: true });
-  host = await startHost();
-  browser = await launchBrowser();
-  const main = await browser.newPage();
-  await main.goto(host.url);
-  await main.getByRole('heading', { name: 'Getting Started' }).waitFor();
-  await main.close();
-  setTransport(host.transport('main'), 'custom', 'main');
-  await initDatabase(null);
-  const leaf = (await getItem('item-1'))!;
-  await updateItemWithNotes({ ...leaf, notes: note(), updatedAt: new Date() });
+  ({ host, browser } = await startOnSamples());
+  await writeBody('item-1', note());
 
   context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
   context.on('request', (request) => requested.push(request.url()));
