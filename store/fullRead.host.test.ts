@@ -1,18 +1,24 @@
-// The four-statement full read must return what the statement-by-statement
-// walk returns, on databases full of the awkward cases: equal update times,
-// equal comment times, tag names differing only by case or beyond ASCII,
-// branches without leafs, leafs without tags or comments.
+// The paged full read must return what the statement-by-statement walk
+// returns, on databases full of the awkward cases (equal update times, equal
+// comment times, tag names differing only by case or beyond ASCII, branches
+// without leafs, leafs without tags or comments), and one state of the
+// database even when another window writes between its pages.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Branch, Comment, LeafWithNotes, Tag } from './records';
+import type { Branch, Comment, Leaf, LeafWithNotes, Tag } from './records';
 import { withRealHost } from './testing/realHost';
 
 const real = withRealHost();
-let store: Awaited<ReturnType<typeof real.freshStore>>;
+type Store = Awaited<ReturnType<typeof real.freshStore>>;
+let store: Store;
+let bridge: typeof import('@bridge/host');
+let folder: string;
 
 beforeAll(async () => {
   store = await real.freshStore();
+  bridge = await import('@bridge/host');
   vi.spyOn(console, 'log').mockImplementation(() => {});
-  await store.initDatabase(real.newStorageFolder());
+  folder = real.newStorageFolder();
+  await store.initDatabase(folder);
 });
 
 // mulberry32: small, seeded, good enough to pick cases.
@@ -115,6 +121,65 @@ describe('getAllClients', () => {
     expect(commentsOldestFirst(fast)).toBe(true);
     expect(canonical(fast)).toEqual(canonical(walked));
     expect(walked.flatMap((b) => b.leafs).length).toBeGreaterThan(0);
+    // Page boundaries anywhere (every row its own page, or a few rows) change
+    // nothing, not even the order of exact ties.
+    for (const pageRows of [1, 3]) expect((await store.readAllClients(pageRows)).branches).toEqual(fast);
+  });
+});
+
+describe('readAllClients while another window writes between its pages', () => {
+  let other: Store;
+  // Runs before the next request for a page after the first.
+  let beforeNextPage: (() => Promise<unknown>) | null = null;
+
+  beforeAll(async () => {
+    const plain = real.host().transport('main');
+    bridge.setTransport(
+      async (cmd, args) => {
+        const write = beforeNextPage;
+        if (write && cmd === 'sql.select' && /rowid > \?/.test(String(args.query))) {
+          beforeNextPage = null;
+          await write();
+        }
+        return plain(cmd, args);
+      },
+      'custom',
+      'main',
+    );
+    other = await real.freshStore();
+    await other.initDatabase(folder);
+  });
+
+  // The first leaf made is in the first page of leafs, read before the write.
+  const cases: [string, (first: Leaf, tags: Tag[]) => Promise<unknown>][] = [
+    [
+      'its tag links rewritten',
+      (first, tags) => other.updateItem({ ...first, title: 'changed', tags: tags.filter((t) => !first.tags.some((x) => x.id === t.id)) }),
+    ],
+    ['it deleted', (first) => other.deleteItem(first.id)],
+    [
+      'it moved to a branch made meanwhile',
+      async (first) => {
+        await other.createClient({ id: 'client-made-meanwhile', name: 'New', leafs: [] });
+        await (await other.getDatabase()).execute("UPDATE items SET client_id = 'client-made-meanwhile' WHERE id = ?", [first.id]);
+      },
+    ],
+    ['a comment added to it', (first) => other.addComment(first.id, { id: 'comment-meanwhile', text: 'new', timestamp: MOMENTS[0] })],
+    ['a tag renamed', (first, tags) => other.updateTagName((first.tags[0] ?? tags[0]).id, 'renamed meanwhile')],
+  ];
+
+  it.each(cases)('ends as one state of the database, with the mark of that state: %s', async (_, write) => {
+    await fillRandomly(7);
+    const before = await store.getAllClientsByWalk();
+    const first = before.flatMap((b) => b.leafs).find((l) => l.id === 'item-7-0')!;
+    const tags = await store.getAllTags();
+    beforeNextPage = () => write(first, tags);
+    const read = await store.readAllClients(2);
+    expect(beforeNextPage, 'the write ran').toBeNull();
+    const after = await store.getAllClientsByWalk();
+    expect(canonical(after)).not.toEqual(canonical(before));
+    expect(canonical(read.branches)).toEqual(canonical(after));
+    expect(store.sameMark(read.mark, await store.currentMark())).toBe(true);
   });
 });
 

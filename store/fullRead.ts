@@ -1,7 +1,11 @@
-// The start-up read of every branch with its leafs (without their bodies),
-// tags and comments, in four statements whatever the size of the database:
-// each bridge call costs about as much as reading a few hundred rows, so the
-// per-leaf walk (getAllClientsByWalk) would take seconds on a large database.
+// The full read of every branch with its leafs (without their bodies), tags
+// and comments. Each table comes in pages of a few thousand rows, one page
+// of a table after another: whole tables in one answer (8 MiB of comments on
+// a large workspace) leave the page tens of MiB of strings and rows to collect
+// at once, and the engine keeps that memory long after (about 30 MiB more
+// resident memory with 10,000 leafs). A bridge call costs about as much as
+// reading a few hundred rows, so the per-leaf walk (getAllClientsByWalk)
+// would still take seconds.
 //
 // The result equals the walk's: branches in row order, each branch's leafs by
 // updated_at descending, tags by name, comments by timestamp. The rows are
@@ -9,7 +13,8 @@
 // which costs more than the read itself. compareText keeps
 // SQLite's byte-wise order, and the sorts are stable, so exact ties keep row
 // order (the walk leaves ties in no defined order).
-import { getDatabase } from './connection';
+import { applyChanges, currentMark, readChangesSince, type ChangeMark } from './changes';
+import { getDatabase, type Database } from './connection';
 import type { Branch, Comment, Leaf, Tag } from './records';
 import { compareText } from './textOrder';
 import { LEAF_COLUMNS, commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
@@ -26,16 +31,89 @@ function pushTo<T>(groups: Map<string, T[]>, key: string, value: T): void {
   else groups.set(key, [value]);
 }
 
+/** Rows per request: about half a MiB of answer for leafs and comments. */
+export const PAGE_ROWS = 2000;
+
+// How often a read is started again because the database it read was
+// replaced under it (the storage folder moved) before giving up.
+const ATTEMPTS = 3;
+
+/** Every branch with its leafs, and the change mark the result is current for. */
+export interface FullRead {
+  branches: Branch[];
+  mark: ChangeMark;
+}
+
+/**
+ * The full read, in pages of `pageRows` rows (links four times as many). Another window may write
+ * between two pages, leaving the rows half old, half new (a leaf's tag links
+ * rewritten after some were read, a leaf whose branch was not seen); every
+ * such write is logged above the mark taken before the first page, so what
+ * changed since is read at once and applied: the result is one state of
+ * the database, and `mark` is never newer than it.
+ */
+export async function readAllClients(pageRows = PAGE_ROWS): Promise<FullRead> {
+  for (let attempt = 1; ; attempt++) {
+    const before = await currentMark();
+    const branches = await readInPages(await getDatabase(), pageRows);
+    const changes = await readChangesSince(before);
+    if (changes) return { branches: applyChanges(branches, changes), mark: changes.mark };
+    if (attempt === ATTEMPTS) throw new Error('The database was replaced while it was read');
+  }
+}
+
 export async function getAllClients(): Promise<Branch[]> {
-  const db = await getDatabase();
-  // Issued together: while the page parses one answer the host already
-  // writes the next.
-  const [clientRows, itemRows, tagRows, commentRows] = await Promise.all([
+  return (await readAllClients()).branches;
+}
+
+/**
+ * Rows of one statement in pages by rowid: `query` selects `rowid AS rid`
+ * first, has `%WHERE%` where the page's lower bound goes and ends in
+ * `ORDER BY <rowid> LIMIT ?`. Rowid order is the order a plain scan gives,
+ * so ties sort exactly as one unpaged statement would leave them.
+ */
+async function inPages<T extends { rid: number }>(db: Database, query: string, rowid: string, pageRows: number): Promise<T[]> {
+  const rows: T[] = [];
+  const first = query.replace('%WHERE%', '');
+  const next = query.replace('%WHERE%', `WHERE ${rowid} > ?`);
+  let page = await db.select<T>(first, [pageRows]);
+  for (;;) {
+    for (const row of page) rows.push(row);
+    if (page.length < pageRows) return rows;
+    page = await db.select<T>(next, [page[page.length - 1].rid, pageRows]);
+  }
+}
+
+async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
+  // One chain of pages per table, the three side by side: while the page
+  // parses one answer the host already writes the next, and at most three
+  // pages are in the air at a time. A tag link is a quarter of a leaf or a
+  // comment, so its pages hold four times the rows.
+  const [clientRows, itemRows, linkRows, commentRows] = await Promise.all([
     db.select<ClientRow>(CLIENTS),
-    db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items`),
-    db.select<LinkedTagRow>(LINKED_TAGS),
-    db.select<CommentRow>('SELECT * FROM comments'),
+    inPages<ItemRow & { rid: number }>(
+      db,
+      `SELECT rowid AS rid, ${LEAF_COLUMNS} FROM items %WHERE% ORDER BY rowid LIMIT ?`,
+      'rowid',
+      pageRows,
+    ),
+    // LEFT JOIN keeps the links as the outer loop (so each page is a range
+    // of their rowids); a link to a tag that does not exist is dropped
+    // below, as an inner join would.
+    inPages<{ rid: number; item_id: string; id: string | null; name: string | null }>(
+      db,
+      'SELECT it.rowid AS rid, it.item_id, t.id, t.name FROM item_tags it LEFT JOIN tags t ON t.id = it.tag_id %WHERE% ORDER BY it.rowid LIMIT ?',
+      'it.rowid',
+      pageRows * 4,
+    ),
+    inPages<CommentRow & { rid: number }>(
+      db,
+      'SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?',
+      'rowid',
+      pageRows,
+    ),
   ]);
+  const tagRows = linkRows.filter((row): row is LinkedTagRow & { rid: number } => row.id !== null);
   return assemble(clientRows, itemRows, tagRows, commentRows);
 }
 

@@ -6,19 +6,17 @@
 // after the first view, merged the way a reload merges.
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
 import type { Branch } from '@store/records';
-import { getAllClients, getAllTags } from '@store/repository';
+import { getAllTags, readAllClients } from '@store/repository';
 import { mergeKeepingOrder } from '@store/branchOrder';
 import { refreshSelections } from './selection';
 import { getWorkspace, setWorkspace } from './workspace';
 
 let held: { mark: ChangeMark; branches: Branch[] } | null = null;
 
-/** A full read with the mark taken before it, so nothing written during it is missed later. */
+/** A full read with the mark it is current for, so nothing written during it is missed later. */
 export async function readAllBranches(): Promise<Branch[]> {
-  const mark = await currentMark();
-  const branches = await getAllClients();
-  held = { mark, branches };
-  return branches;
+  held = await readAllClients();
+  return held.branches;
 }
 
 /** What a full read would return now, or null when nothing was written since the last read. */
