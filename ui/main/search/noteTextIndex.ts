@@ -5,7 +5,6 @@
 import type { Leaf } from '@store/records';
 import { toIsoText } from '@store/dates';
 import { getNoteTexts, type NoteText } from '@store/repository';
-import { forgetTextMemos } from './textMisses';
 
 const texts = new Map<string, NoteText>();
 let loadedAll = false;
@@ -29,9 +28,8 @@ export function subscribeNoteTexts(listener: () => void): () => void {
 }
 
 function changed(): void {
+  // The search's index (and what it learnt about its texts) follows the version.
   version++;
-  // Misses and positions remembered from before belong to the old texts.
-  forgetTextMemos();
   listeners.forEach((l) => l());
 }
 
