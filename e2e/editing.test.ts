@@ -406,7 +406,64 @@ describe('Tab and Shift+Tab', () => {
   });
 });
 
+/** Contrast ratio (1 to 21) of two colours given as red, green and blue (0 to 255). */
+function contrast(a: number[], b: number[]): number {
+  const luminance = (rgb: number[]) => {
+    const [r, g, bl] = rgb.map((v) => {
+      const c = v / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+/** Red, green and blue of a CSS colour in any notation the page knows, as the page paints it. */
+const rgbOf = (page: Page, css: string) =>
+  page.evaluate((colour) => {
+    const paint = document.createElement('canvas').getContext('2d')!;
+    paint.fillStyle = colour;
+    paint.fillRect(0, 0, 1, 1);
+    return [...paint.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+  }, css);
+
+/** The first colour drawn behind the element (an ancestor's background). */
+const backdrop = (l: Locator) =>
+  l.evaluate((el) => {
+    for (let e = el.parentElement; e; e = e.parentElement) {
+      const c = getComputedStyle(e).backgroundColor;
+      if (c !== 'rgba(0, 0, 0, 0)' && c !== 'transparent') return c;
+    }
+    return 'rgb(255, 255, 255)';
+  });
+
 describe('colour picker', () => {
+  it('with no colour set the swatches follow the theme and links stay readable; a chosen colour shows in its swatch', async () => {
+    const { page, editor } = await openEditor(wide);
+    await page.keyboard.type('www.first.test plain');
+    const swatch = (name: string) => page.getByRole('button', { name }).locator('span');
+    const fill = (l: Locator) => l.evaluate((el) => getComputedStyle(el).backgroundColor);
+    const link = editor.locator('a');
+    for (const dark of [false, true]) {
+      await page.evaluate((on) => document.documentElement.classList.toggle('dark', on), dark);
+      const textSwatch = swatch('Formatting text color');
+      // Drawn like the theme's text, so it stands out from the toolbar (black would vanish in the dark).
+      const onToolbar = contrast(await rgbOf(page, await fill(textSwatch)), await rgbOf(page, await backdrop(textSwatch)));
+      expect(onToolbar, `text swatch, dark ${dark}`).toBeGreaterThan(3);
+      expect(await fill(swatch('Formatting background color')), `no background, dark ${dark}`).toBe('rgba(0, 0, 0, 0)');
+      const linkColour = await link.evaluate((el) => getComputedStyle(el).color);
+      expect(contrast(await rgbOf(page, linkColour), await rgbOf(page, await backdrop(link))), `link, dark ${dark}`).toBeGreaterThanOrEqual(4.5);
+    }
+    for (let i = 0; i < 'plain'.length; i++) await page.keyboard.press('Shift+ArrowLeft');
+    await settle(page);
+    await page.getByRole('button', { name: 'Formatting background color' }).click();
+    await page.getByRole('button', { name: '#f8e71c' }).click();
+    await expect.poll(() => fill(swatch('Formatting background color'))).toBe('rgb(248, 231, 28)');
+    await page.evaluate(() => document.documentElement.classList.remove('dark'));
+    await page.close();
+  });
+
   it('a preset and then a typed Hex colour the selection while the picker stays open; Escape returns to the same selection', async () => {
     const { page, editor } = await openEditor(wide);
     await typeAndSelect(page, 'red');

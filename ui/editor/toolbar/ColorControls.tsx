@@ -1,6 +1,6 @@
 // Text and background colour of the selection, each with its own picker.
 import * as Popover from '@radix-ui/react-popover';
-import type { ReactNode } from 'react';
+import type { CSSProperties, ReactNode } from 'react';
 import { useActiveEditor } from './activeEditor';
 import { Baseline, PaintBucket } from 'lucide-react';
 import { BUTTON_CLASS } from './ToolbarButton';
@@ -8,14 +8,24 @@ import { ColorPicker } from './ColorPicker';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 import { setSelectionStyle, type StyleProperty } from '../commands/textStyle';
 
-function ColorControl({ label, property, color, icon, disabled }: { label: string; property: StyleProperty; color: string; icon: ReactNode; disabled: boolean }) {
+// Where no colour is set the text is drawn in the theme's colour and on no
+// background: the swatches say so (a black one would be wrong in the dark
+// theme), while the picker starts from black text on white.
+type ColorProperty = Extract<StyleProperty, 'color' | 'background-color'>;
+const UNSET_SWATCH: Record<ColorProperty, CSSProperties> = {
+  color: { background: 'currentColor' },
+  'background-color': { boxShadow: 'inset 0 0 0 1px currentColor' },
+};
+const PICKER_START: Record<ColorProperty, string> = { color: '#000000', 'background-color': '#ffffff' };
+
+function ColorControl({ label, property, color, icon, disabled }: { label: string; property: ColorProperty; color: string; icon: ReactNode; disabled: boolean }) {
   const editor = useActiveEditor();
   return (
     <Popover.Root>
       <Popover.Trigger asChild disabled={disabled}>
         <button type="button" tabIndex={-1} className={BUTTON_CLASS} aria-label={label} title={label} onMouseDown={(e) => e.preventDefault()}>
           {icon}
-          <span className="h-1 w-3 rounded-sm" style={{ background: color }} />
+          <span className="h-1 w-3 rounded-sm" style={color ? { background: color } : UNSET_SWATCH[property]} />
         </button>
       </Popover.Trigger>
       <Popover.Portal>
@@ -49,7 +59,7 @@ function ColorControl({ label, property, color, icon, disabled }: { label: strin
             editor.focus();
           }}
         >
-          <ColorPicker color={color} onChange={(hex) => setSelectionStyle(editor, property, hex)} />
+          <ColorPicker color={color || PICKER_START[property]} onChange={(hex) => setSelectionStyle(editor, property, hex)} />
         </Popover.Content>
       </Popover.Portal>
     </Popover.Root>

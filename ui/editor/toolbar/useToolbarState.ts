@@ -29,6 +29,7 @@ export interface ToolbarState {
   blockType: BlockFormat;
   fontFamily: string;
   fontSize: string;
+  /** Colours of the selection; empty when none is set (or the selection mixes several). */
   fontColor: string;
   bgColor: string;
   elementFormat: ElementFormatType;
@@ -52,8 +53,8 @@ export const INITIAL_TOOLBAR_STATE: ToolbarState = {
   blockType: 'paragraph',
   fontFamily: 'Arial',
   fontSize: '15px',
-  fontColor: '#000',
-  bgColor: '#fff',
+  fontColor: '',
+  bgColor: '',
   elementFormat: 'left',
   formats: Object.fromEntries(FORMATS.map((f) => [f, false])) as Record<TextFormatType, boolean>,
   isLink: false,
@@ -97,8 +98,8 @@ function $readSelectionState(previous: ToolbarState): ToolbarState {
   const size = $getSelectionStyleValueForProperty(selection, 'font-size', '15px');
   const px = parseFontSize(size);
   state.fontSize = px === null ? size : `${px}px`;
-  state.fontColor = $getSelectionStyleValueForProperty(selection, 'color', '#000');
-  state.bgColor = $getSelectionStyleValueForProperty(selection, 'background-color', '#fff');
+  state.fontColor = $getSelectionStyleValueForProperty(selection, 'color', '');
+  state.bgColor = $getSelectionStyleValueForProperty(selection, 'background-color', '');
   state.isRTL = $isParentElementRTL(selection);
   return state;
 }
