@@ -38,9 +38,13 @@ export async function getItemsForClient(clientId: string): Promise<Leaf[]> {
 /** The leaf with its body, or null when there is no such leaf. */
 export async function getItem(id: string): Promise<LeafWithNotes | null> {
   const db = await getDatabase();
-  const rows = await db.select<ItemRowWithNotes>('SELECT * FROM items WHERE id = ?', [id]);
+  // One round trip instead of three: a leaf that is not there has no tags or comments either.
+  const [rows, tags, comments] = await Promise.all([
+    db.select<ItemRowWithNotes>('SELECT * FROM items WHERE id = ?', [id]),
+    getItemTags(id),
+    getComments(id),
+  ]);
   if (rows.length === 0) return null;
-  const [tags, comments] = [await getItemTags(id), await getComments(id)];
   return leafWithNotesFromRow(rows[0], tags, comments);
 }
 
