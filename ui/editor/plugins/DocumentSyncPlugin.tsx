@@ -3,10 +3,11 @@
 import { useEffect, useRef } from 'react';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { CLEAR_HISTORY_COMMAND } from 'lexical';
-import { loadDocument } from '../document/load';
+import { DocumentBuild } from '../document/load';
 import { serializeEditor } from '../document/serialize';
 import { decideLoad } from '../editor/loadingRule';
 import { addPendingReport } from '../editor/pendingReports';
+import { setBuilding } from '../editor/building';
 
 /** Typing pauses this long before the editor reports its document. */
 export const REPORT_PAUSE_MS = 150;
@@ -14,6 +15,26 @@ export const REPORT_PAUSE_MS = 150;
 export const REPORT_MAX_WAIT_MS = 1000;
 
 export const LOAD_TAG = 'vantrel-load';
+
+/** A stored document with more top-level blocks than this is built in parts, these first. */
+export const FIRST_PART_BLOCKS = 60;
+/** Each later part aims at this much work: frames keep coming while it is built, and few enough of them. */
+const PART_BUDGET_MS = 50;
+const MIN_PART_BLOCKS = 20;
+const MAX_PART_BLOCKS = 5000;
+
+/** After the next frame has been drawn (or a moment later in a window that draws none). */
+function afterNextPaint(run: () => void): void {
+  let ran = false;
+  const once = () => {
+    if (ran) return;
+    ran = true;
+    clearTimeout(fallback);
+    run();
+  };
+  const fallback = setTimeout(once, 100);
+  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(once, 0));
+}
 
 /** How many earlier reports are still recognised when handed back. */
 const KEPT_REPORTS = 20;
@@ -41,33 +62,90 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
   onChangeRef.current = onChange;
   const onLoadedRef = useRef(onLoaded);
   onLoadedRef.current = onLoaded;
+  // The build of a long document still under way.
+  const building = useRef<{ stop: () => void } | null>(null);
+  const loadedOnce = useRef(false);
 
   // The document is built in a passive effect of the editor's last plugin, so
   // the frame around it is drawn first and every other plugin has already
   // registered its node transforms: a transform registered after the load
   // would make the framework run it once more over every node of the
-  // document. The load itself runs no transform (see loadDocument), and a
+  // document. The load itself runs no transform (see DocumentBuild), and a
   // transform that reshaped stored text (turning "#tags" into a hashtag
   // node) would make every opening a change; the stored-documents test
   // guards against that.
+  //
+  // A long document is built in parts: its first blocks at once, so the
+  // first screen is drawn without laying out the whole note, the rest a part
+  // per frame. Until the last part is in, the editor is read-only and reports
+  // nothing (not even when asked to deliver its reports): what it holds is
+  // not the note, and a report of it would be saved as the note.
   useEffect(() => {
     const value = initialValue;
     let decision;
-    if (value !== undefined && lastApplied.current !== null && (value === lastReported.current || earlierReports.current.includes(value)))
+    // A build cut short (by a new value or a remount) starts again.
+    if (building.current) decision = 'load';
+    else if (value !== undefined && lastApplied.current !== null && (value === lastReported.current || earlierReports.current.includes(value)))
       decision = 'remember';
     else decision = decideLoad(value, lastApplied.current, () => serializeEditor(editor));
     if (decision === 'ignore') return;
-    const first = lastApplied.current === null;
     lastApplied.current = value!;
     if (decision === 'remember') return;
-    const kind = loadDocument(editor, value!, LOAD_TAG);
-    editor.dispatchCommand(CLEAR_HISTORY_COMMAND, undefined);
-    const shown = serializeEditor(editor);
-    unreadable.current = kind === 'unreadable' ? { original: value!, shown } : null;
-    // The echo: hosts recognise it by comparing with what they gave.
-    lastReported.current = unreadable.current ? value! : shown;
-    onChangeRef.current?.(lastReported.current);
-    if (first) onLoadedRef.current?.();
+    if (building.current) {
+      building.current.stop();
+      building.current = null;
+      setBuilding(editor, false);
+    }
+
+    const build = new DocumentBuild(editor, value!, LOAD_TAG);
+    const finish = () => {
+      editor.dispatchCommand(CLEAR_HISTORY_COMMAND, undefined);
+      const shown = serializeEditor(editor);
+      unreadable.current = build.kind === 'unreadable' ? { original: value!, shown } : null;
+      // The echo: hosts recognise it by comparing with what they gave.
+      lastReported.current = unreadable.current ? value! : shown;
+      onChangeRef.current?.(lastReported.current);
+      if (!loadedOnce.current) {
+        loadedOnce.current = true;
+        onLoadedRef.current?.();
+      }
+    };
+    if (build.blockCount <= FIRST_PART_BLOCKS) {
+      build.appendNext(Infinity);
+      finish();
+      return;
+    }
+    const wasEditable = editor.isEditable();
+    editor.setEditable(false);
+    setBuilding(editor, true);
+    let stopped = false;
+    let partSize = FIRST_PART_BLOCKS;
+    const step = () => {
+      if (stopped) return;
+      const started = performance.now();
+      build.appendNext(partSize);
+      if (!build.done) {
+        // Every part about the same work on this machine, whatever its load.
+        const spent = Math.max(1, performance.now() - started);
+        partSize = Math.max(MIN_PART_BLOCKS, Math.min(MAX_PART_BLOCKS, Math.round((partSize * PART_BUDGET_MS) / spent)));
+        afterNextPaint(step);
+        return;
+      }
+      building.current = null;
+      setBuilding(editor, false);
+      editor.setEditable(wasEditable);
+      finish();
+    };
+    building.current = {
+      stop: () => {
+        stopped = true;
+        editor.setEditable(wasEditable);
+      },
+    };
+    step();
+    // A new value or the editor going away stops the build; the editor stays
+    // marked as building, so its last words report nothing either.
+    return () => building.current?.stop();
   }, [editor, initialValue]);
 
   useEffect(() => {
@@ -79,6 +157,8 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
       timer = null;
       forget?.();
       forget = null;
+      // A part of the document is no document to report.
+      if (building.current) return;
       const text = serializeEditor(editor);
       if (unreadable.current) {
         if (text === unreadable.current.shown) return;
@@ -90,7 +170,7 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
       onChangeRef.current?.(text);
     };
     const unregister = editor.registerUpdateListener(({ dirtyElements, dirtyLeaves, tags }) => {
-      if (tags.has(LOAD_TAG)) return;
+      if (tags.has(LOAD_TAG) || building.current) return;
       // Selection-only updates change no node.
       if (dirtyElements.size === 0 && dirtyLeaves.size === 0) return;
       const now = Date.now();

@@ -7,6 +7,7 @@ import { useLeafContext } from '../editor/leafContext';
 import { HashtagTagSync } from '../hashtags/tagSync';
 import { hashtagName } from '../hashtags/hashtagRule';
 import { LOAD_TAG } from './DocumentSyncPlugin';
+import { isBuilding } from '../editor/building';
 
 const LINKED_CLASS = 've-hashtag-linked';
 
@@ -48,6 +49,11 @@ export function HashtagSyncPlugin() {
     };
     const fire = () => {
       if (!editor.getRootElement()?.isConnected) return;
+      // Only the start of a long note is built yet: its hashtags are not all the note's.
+      if (isBuilding(editor)) {
+        state?.restart(fire);
+        return;
+      }
       report(names());
       paint();
     };
@@ -70,7 +76,7 @@ export function HashtagSyncPlugin() {
       stop();
       // Closing within the wait after a hashtag changed: sync now, so that a
       // tag this editor made and dropped does not stay behind.
-      if (state?.isWaiting() && seen.join('\n') !== synced) report(seen);
+      if (state?.isWaiting() && !isBuilding(editor) && seen.join('\n') !== synced) report(seen);
       state?.cancel();
     };
   }, [editor, paint]);

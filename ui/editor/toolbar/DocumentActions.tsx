@@ -7,10 +7,13 @@ import { FileCode, Lock, LockOpen, Trash2 } from 'lucide-react';
 import { ConfirmDialog } from '@common/ui/ConfirmDialog';
 import { ToolbarButton } from './ToolbarButton';
 import { toggleMarkdown } from '../markdown/convert';
+import { useBuilding } from '../editor/building';
 
 export function DocumentActions({ editable, isEmpty }: { editable: boolean; isEmpty: boolean }) {
   const [editor] = useLexicalComposerContext();
   const [asking, setAsking] = useState(false);
+  // A long note still being built stays read-only until it is whole.
+  const building = useBuilding(editor);
 
   const clear = () => {
     editor.update(() => {
@@ -25,7 +28,7 @@ export function DocumentActions({ editable, isEmpty }: { editable: boolean; isEm
       <ToolbarButton label="Clear" disabled={!editable || isEmpty} onClick={() => setAsking(true)}>
         <Trash2 size={16} />
       </ToolbarButton>
-      <ToolbarButton label="Read-Only Mode" pressed={!editable} onClick={() => editor.setEditable(!editor.isEditable())}>
+      <ToolbarButton label="Read-Only Mode" pressed={!editable} disabled={building} onClick={() => editor.setEditable(!editor.isEditable())}>
         {editable ? <LockOpen size={16} /> : <Lock size={16} />}
       </ToolbarButton>
       <ToolbarButton label="Convert From Markdown" disabled={!editable} onClick={() => toggleMarkdown(editor)}>
