@@ -1,8 +1,14 @@
+// The editor window page (/editor?id=). The note is read from the start,
+// while the editor's own code (the larger part of the page) is still being
+// fetched and evaluated: the two overlap instead of following each other.
 import { createRoot } from 'react-dom/client';
 import '@common/styles.css';
-import { EditorWindow } from './window/EditorWindow';
 import { EditorWindowModel } from './window/editorWindowModel';
+import { Spinner } from './window/Spinner';
 
-const root = createRoot(document.getElementById('root')!);
 const id = new URL(window.location.href).searchParams.get('id');
-root.render(<EditorWindow model={new EditorWindowModel(id && id.trim() ? id : null)} />);
+const model = new EditorWindowModel(id && id.trim() ? id : null);
+void model.open();
+const root = createRoot(document.getElementById('root')!);
+root.render(<Spinner text="Loading note..." />);
+void import('./window/EditorWindow').then(({ EditorWindow }) => root.render(<EditorWindow model={model} />));

@@ -46,6 +46,7 @@ export class EditorWindowModel {
   private held: { mark: ChangeMark; branches: Branch[] } | null = null;
   // The read of every other leaf that follows the note's first showing.
   private listsRead: Promise<void> | null = null;
+  private opening: Promise<void> | null = null;
   readonly session: EditSession;
 
   constructor(readonly leafId: string | null) {
@@ -75,7 +76,12 @@ export class EditorWindowModel {
    * tags (the hashtag rule needs them): the note is shown then. Every other
    * leaf (for references) is read after that, however many there are.
    */
-  async open(): Promise<void> {
+  open(): Promise<void> {
+    // The page starts it as early as it can; the window's view asks again.
+    return (this.opening ??= this.readAndShow());
+  }
+
+  private async readAndShow(): Promise<void> {
     if (!this.leafId) {
       this.set({ loading: false });
       return;

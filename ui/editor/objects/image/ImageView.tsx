@@ -118,6 +118,8 @@ export function ImageView(props: ImageViewProps) {
           <img
             ref={img}
             src={broken ? BROKEN_IMAGE : src}
+            // A large picture is decoded off the way of the first frames of its note.
+            decoding="async"
             alt={broken ? 'Broken image' : altText}
             draggable={selected}
             onError={() => setBroken(true)}
