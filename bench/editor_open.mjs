@@ -8,10 +8,11 @@
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //
 // Open time, dialog: from the double-click on the leaf's row (one second after
-// the row is drawn, once the window has settled) to the first frame in which
-// the note's last paragraph and both pictures are in the editor. Open time,
-// window: from navigation start of /editor?id= to that
-// frame (page load, configuration, database reads and drawing).
+// the row is drawn, once the window has settled); window: from navigation
+// start of /editor?id= (page load, configuration, database reads, drawing).
+// Each is taken to three moments (see WAIT_FOR_NOTE): the first screen of the
+// note drawn (the goal's figure), the whole note built, and the editor
+// accepting typing.
 // Keystroke: from keydown to the first frame after the editor's text changed
 // (this includes the editor's change report of the whole 1 MB document).
 import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
@@ -120,13 +121,26 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-// In the page: resolves with performance.now() of the first frame showing the whole note.
+// In the page: resolves with performance.now() of three frames, each the
+// first frame that begins after the moment it names:
+// - first: the note's first paragraph is in the editor and the editor's
+//   scroll area is filled (or the whole note is in) — the first screen of the
+//   note, readable;
+// - whole: the note's last paragraph and both pictures are in the editor;
+// - editable: the whole note is in and the editor accepts typing.
 const WAIT_FOR_NOTE = `
   new Promise((resolve) => {
+    const times = {};
     const check = () => {
       const ed = document.querySelector('[data-testid="note-editor"]');
-      const done = ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
-      if (done) requestAnimationFrame(() => resolve(performance.now()));
+      const whole = ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
+      const started = ed && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:');
+      const filled = started && (whole || ed.offsetHeight >= ed.parentElement.clientHeight + 200);
+      const editable = whole && ed.isContentEditable && !ed.hasAttribute('aria-busy');
+      const now = { first: filled, whole, editable };
+      const due = Object.keys(now).filter((k) => now[k] && times[k] === undefined);
+      if (due.length) requestAnimationFrame(() => due.forEach((k) => (times[k] = performance.now())));
+      if (times.first !== undefined && times.whole !== undefined && times.editable !== undefined) resolve(times);
       else requestAnimationFrame(check);
     };
     check();
@@ -156,6 +170,7 @@ async function keystrokes(page, count) {
   return page.evaluate(() => window.__keyTimes);
 }
 
+const MOMENTS = ['first', 'whole', 'editable'];
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const p95 = (v) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * 0.95))];
 const fmt = (v) => `median ${median(v).toFixed(1)} ms, p95 ${p95(v).toFixed(1)} ms, max ${Math.max(...v).toFixed(1)} ms`;
@@ -177,8 +192,8 @@ try {
   });
   console.log(`note: ${(notes.length / 1024 / 1024).toFixed(2)} MB`);
 
-  const dialogOpen = [];
-  const windowOpen = [];
+  const dialogOpen = { first: [], whole: [], editable: [] };
+  const windowOpen = { first: [], whole: [], editable: [] };
   let dialogKeys = [];
   let windowKeys = [];
   for (let run = 0; run < RUNS; run++) {
@@ -193,20 +208,25 @@ try {
       const row = document.querySelector('[role="row"][data-leaf-id="item-big"]');
       const t0 = performance.now();
       row.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
-      return (await ${WAIT_FOR_NOTE}) - t0;
+      const times = await ${WAIT_FOR_NOTE};
+      return { first: times.first - t0, whole: times.whole - t0, editable: times.editable - t0 };
     })()`);
-    dialogOpen.push(ms);
+    for (const k of MOMENTS) dialogOpen[k].push(ms[k]);
     if (run === 0) dialogKeys = await keystrokes(page, KEYS);
     await page.close();
 
     const win = await browser.newPage({ viewport: { width: 1000, height: 800 } });
     await win.goto(`${origin}/editor?id=item-big&token=${token}`);
-    windowOpen.push(await win.evaluate(WAIT_FOR_NOTE));
+    const times = await win.evaluate(WAIT_FOR_NOTE);
+    for (const k of MOMENTS) windowOpen[k].push(times[k]);
     if (run === 0) windowKeys = await keystrokes(win, KEYS);
     await win.close();
   }
-  console.log(`dialog open   (${RUNS} runs): ${fmt(dialogOpen)}`);
-  console.log(`window open   (${RUNS} runs): ${fmt(windowOpen)}`);
+  for (const [name, open] of [['dialog', dialogOpen], ['window', windowOpen]]) {
+    console.log(`${name} first screen (${RUNS} runs): ${fmt(open.first)}`);
+    console.log(`${name} whole note   (${RUNS} runs): ${fmt(open.whole)}`);
+    console.log(`${name} editable     (${RUNS} runs): ${fmt(open.editable)}`);
+  }
   console.log(`dialog keys   (${dialogKeys.length}): ${fmt(dialogKeys)}`);
   console.log(`window keys   (${windowKeys.length}): ${fmt(windowKeys)}`);
 } finally {
