@@ -42,7 +42,10 @@ const KEPT_REPORTS = 20;
 export interface DocumentSyncProps {
   initialValue?: string;
   onChange?: (text: string) => void;
-  /** Called once the first value has been applied. */
+  /**
+   * Called once the first value has been applied; for a note built in parts
+   * only if the focus is still where it was when its start was drawn.
+   */
   onLoaded?: () => void;
 }
 
@@ -98,6 +101,9 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
     }
 
     const build = new DocumentBuild(editor, value!, LOAD_TAG);
+    // Where the focus was once the first part was drawn: a note built in
+    // parts does not take the focus from where the user has moved it since.
+    let focusShown: Element | null | undefined;
     const finish = () => {
       editor.dispatchCommand(CLEAR_HISTORY_COMMAND, undefined);
       const shown = serializeEditor(editor);
@@ -107,7 +113,7 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
       onChangeRef.current?.(lastReported.current);
       if (!loadedOnce.current) {
         loadedOnce.current = true;
-        onLoadedRef.current?.();
+        if (focusShown === undefined || document.activeElement === focusShown) onLoadedRef.current?.();
       }
     };
     if (build.blockCount <= FIRST_PART_BLOCKS) {
@@ -120,8 +126,10 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
     setBuilding(editor, true);
     let stopped = false;
     let partSize = FIRST_PART_BLOCKS;
+    let partsBuilt = 0;
     const step = () => {
       if (stopped) return;
+      if (partsBuilt++ === 1) focusShown = document.activeElement;
       const started = performance.now();
       build.appendNext(partSize);
       if (!build.done) {

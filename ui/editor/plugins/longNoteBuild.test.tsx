@@ -100,6 +100,27 @@ describe('a long note is built in parts', () => {
 
 const paragraphsOf = (text: string): unknown[] => JSON.parse(text).root.children;
 
+describe('the focus once a long note is built', () => {
+  test.each([
+    ['left alone, the editor takes it', false],
+    ['moved elsewhere meanwhile (the title field), it stays there', true],
+  ])('%s', async (_name, moveIt) => {
+    const view = render(
+      <>
+        <input aria-label="Title" />
+        <NoteEditor initialValue={NOTE} />
+      </>,
+    );
+    const { root, editor } = editorOf(view.container);
+    const title = view.getByLabelText('Title');
+    // Past the first part: its first screen has been drawn.
+    await waitFor(() => expect(blocksShown(editor)).toBeGreaterThan(FIRST_PART_BLOCKS), { timeout: 20_000 });
+    if (moveIt) title.focus();
+    await built(root);
+    expect(document.activeElement).toBe(moveIt ? title : root);
+  }, 30_000);
+});
+
 /** The edit session of a dialog or window driving the editor, with every write it makes. */
 function EditedLeaf({ session }: { session: EditSession }) {
   const s = useSyncExternalStore(session.subscribe, session.getState);
