@@ -3,10 +3,9 @@
 // as it was, and once it is built the note is edited as any other.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
-import { startHost, type RunningHost } from './support/host';
-import { launchBrowser } from './support/browser';
-import { setTransport } from '@bridge/host';
-import { getItem, initDatabase, updateItemWithNotes } from '../store';
+import type { RunningHost } from './support/host';
+import { para, startOnSamples, text, writeBody } from './support/editorWindow';
+import { getItem } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -14,21 +13,13 @@ let context: BrowserContext;
 let page: Page;
 
 const PARAGRAPHS = 3000;
-const text = (t: string) => ({ type: 'text', text: t, format: 0, detail: 0, mode: 'normal', style: '', version: 1 });
 // Laid out with white space and keys in another order than the editor writes
 // them: a note saved from a half-built editor could not be byte-identical.
 const LONG_NOTE = JSON.stringify(
   {
     root: {
       type: 'root',
-      children: Array.from({ length: PARAGRAPHS }, (_, i) => ({
-        type: 'paragraph',
-        children: [text(`Line ${i + 1} of the long note.`)],
-        direction: null,
-        format: '',
-        indent: 0,
-        version: 1,
-      })),
+      children: Array.from({ length: PARAGRAPHS }, (_, i) => para(text(`Line ${i + 1} of the long note.`))),
       direction: null,
       format: '',
       indent: 0,
@@ -50,18 +41,12 @@ async function stillBuilding(editor: Locator): Promise<boolean> {
 }
 
 beforeAll(async () => {
-  host = await startHost();
-  browser = await launchBrowser();
+  ({ host, browser } = await startOnSamples());
+  await writeBody(LEAF, LONG_NOTE);
   context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
   page = await context.newPage();
   await page.goto(host.url);
   await row(page).waitFor();
-  setTransport(host.transport('main'), 'custom', 'main');
-  await initDatabase(null);
-  const leaf = (await getItem(LEAF))!;
-  await updateItemWithNotes({ ...leaf, title: 'Long note', notes: LONG_NOTE });
-  await page.reload();
-  await row(page).filter({ hasText: 'Long note' }).waitFor();
 });
 
 afterAll(async () => {
