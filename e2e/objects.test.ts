@@ -376,6 +376,19 @@ describe('objects in an editor window', () => {
     expect(Object.keys(scene)).toEqual(['appState', 'elements', 'files']);
     expect(scene.elements.filter((e: { isDeleted: boolean }) => !e.isDeleted)).toHaveLength(1);
     await page.screenshot({ path: path.join(shots, 'whiteboard-view.png') });
+
+    // Its side handle resizes it as a picture's does, and the size is stored.
+    const drawing = page.locator('.ve-whiteboard-svg');
+    await drawing.click();
+    const grip = page.locator('.ve-whiteboard-frame .ve-resize-e');
+    const wide = await drawing.evaluate((el) => (el as HTMLElement).offsetWidth);
+    const at = (await grip.boundingBox())!;
+    await page.mouse.move(at.x + at.width / 2, at.y + at.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(at.x + at.width / 2 - 40, at.y + at.height / 2, { steps: 4 });
+    await page.mouse.up();
+    const storedWidth = async () => (JSON.parse(await saved()).root.children as { type: string; width?: number }[]).find((b) => b.type === 'whiteboard')!.width;
+    await expect.poll(storedWidth, SAVED).toBe(wide - 40);
   });
 
   // Corner handles keep the picture's shape; sizes stay 100 px or more. Rows

@@ -19,7 +19,8 @@ import { EmojiNode } from '../../nodes/EmojiNode';
 import { KeywordNode } from '../../nodes/KeywordNode';
 import type { NestedDocument } from '../../nodes/nestedDocument';
 import { CAPTION_NAMESPACE, NestedDocumentEditor } from '../nested/NestedDocumentEditor';
-import { resizedPicture, type Handle } from './resizeLimits';
+import type { Handle } from './resizeLimits';
+import { dragToResize } from './resizeDrag';
 import { PICTURE_DRAG_TYPE } from './pictureDrag';
 import { useOutsidePictureHost } from './outsidePicture';
 import { OutsidePicturePlaceholder } from './OutsidePicturePlaceholder';
@@ -83,30 +84,10 @@ export function ImageView(props: ImageViewProps) {
     [editor, nodeKey],
   );
 
-  const startResize = (handle: Handle, event: React.PointerEvent) => {
-    event.preventDefault();
-    event.stopPropagation();
-    const picture = img.current;
-    const root = editor.getRootElement();
-    if (!picture || !root) return;
-    const start = { width: picture.offsetWidth, height: picture.offsetHeight };
-    const bounds = { width: root.clientWidth, height: root.clientHeight || window.innerHeight };
-    const x0 = event.clientX;
-    const y0 = event.clientY;
-    let last = start;
-    const move = (e: PointerEvent) => {
-      last = resizedPicture(handle, start, e.clientX - x0, e.clientY - y0, bounds);
-      setLive(last);
-    };
-    const up = () => {
-      window.removeEventListener('pointermove', move);
-      window.removeEventListener('pointerup', up);
-      setLive(null);
-      if (last !== start) update((node) => node.setWidthAndHeight(last.width, last.height));
-    };
-    window.addEventListener('pointermove', move);
-    window.addEventListener('pointerup', up);
-  };
+  const startResize = (handle: Handle, event: React.PointerEvent) =>
+    dragToResize(handle, event, img.current, editor.getRootElement(), setLive, (size) =>
+      update((node) => node.setWidthAndHeight(size.width, size.height)),
+    );
 
   const size = live ?? { width: width || undefined, height: height || undefined };
   return (

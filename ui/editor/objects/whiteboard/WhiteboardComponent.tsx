@@ -7,7 +7,8 @@ import { $getNodeByKey, CLICK_COMMAND, COMMAND_PRIORITY_LOW, type LexicalEditor,
 import { useLexicalNodeSelection } from '@lexical/react/useLexicalNodeSelection';
 import { $isWhiteboardNode } from '../../nodes/WhiteboardNode';
 import { OPEN_WHITEBOARD_COMMAND } from '../whiteboardCommands';
-import { resizedPicture, type Handle } from '../image/resizeLimits';
+import type { Handle } from '../image/resizeLimits';
+import { dragToResize } from '../image/resizeDrag';
 import { loadExcalidraw } from './excalidrawLoader';
 import { readScene } from './whiteboardScene';
 import { rememberRenderedDrawing } from './renderedDrawings';
@@ -85,35 +86,13 @@ export function WhiteboardComponent({
 
   const edit = () => editor.isEditable() && editor.dispatchCommand(OPEN_WHITEBOARD_COMMAND, nodeKey);
 
-  const startResize = (handle: Handle, event: React.PointerEvent) => {
-    event.preventDefault();
-    event.stopPropagation();
-    const el = holder.current;
-    const root = editor.getRootElement();
-    if (!el || !root) return;
-    const start = { width: el.offsetWidth, height: el.offsetHeight };
-    const bounds = { width: root.clientWidth, height: root.clientHeight || window.innerHeight };
-    const x0 = event.clientX;
-    const y0 = event.clientY;
-    let last = start;
-    const move = (e: PointerEvent) => {
-      last = resizedPicture(handle, start, e.clientX - x0, e.clientY - y0, bounds);
-      setLive(last);
-    };
-    const up = () => {
-      window.removeEventListener('pointermove', move);
-      window.removeEventListener('pointerup', up);
-      setLive(null);
-      if (last !== start) {
-        editor.update(() => {
-          const node = $getNodeByKey(nodeKey);
-          if ($isWhiteboardNode(node)) node.setSize(last.width, last.height);
-        });
-      }
-    };
-    window.addEventListener('pointermove', move);
-    window.addEventListener('pointerup', up);
-  };
+  const startResize = (handle: Handle, event: React.PointerEvent) =>
+    dragToResize(handle, event, holder.current, editor.getRootElement(), setLive, (size) =>
+      editor.update(() => {
+        const node = $getNodeByKey(nodeKey);
+        if ($isWhiteboardNode(node)) node.setSize(size.width, size.height);
+      }),
+    );
 
   return (
     <span ref={box} className={`ve-whiteboard-frame ${selected ? 've-selected' : ''}`} onDoubleClick={edit}>
