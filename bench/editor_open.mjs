@@ -15,16 +15,13 @@
 // accepting typing.
 // Keystroke: from keydown to the first frame after the editor's text changed
 // (this includes the editor's change report of the whole 1 MB document).
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { rmSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { randomBytes } from 'node:crypto';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome } from './support/workspace.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(`--${name}`);
@@ -97,9 +94,7 @@ function bigNote() {
 
 // --- host and browser ----------------------------------------------------------
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
-const documents = path.join(home, 'Documents');
-mkdirSync(documents, { recursive: true });
+const home = benchHome(0);
 const host = await startBrowserHost({ home });
 const url = host.url;
 const { origin, searchParams } = new URL(url);

@@ -21,15 +21,11 @@
 // The goal (median <= 16 ms, p95 <= 33 ms) is read on "results frame" over
 // the warm rounds together.
 // The first round starts with a cold plain-text cache; later rounds are warm.
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { rmSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { benchHome } from './support/workspace.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(`--${name}`);
@@ -39,13 +35,7 @@ const LEAFS = opt('leafs', 10000);
 const ROUNDS = opt('rounds', 3);
 const QUERIES = { text: 'regression server', prefix: '#design status:rev' };
 
-const home = mkdtempSync(path.join(tmpdir(), 'vantrel-bench-'));
-const documents = path.join(home, 'Documents');
-mkdirSync(documents, { recursive: true });
-const gen = spawnSync(process.execPath, [path.join(here, 'data/generate.mjs'), path.join(documents, 'Vantrels'), '--leafs', String(LEAFS)], {
-  stdio: 'inherit',
-});
-if (gen.status !== 0) throw new Error('benchmark data generation failed');
+const home = benchHome(LEAFS);
 
 const host = await startBrowserHost({ home });
 const url = host.url;
