@@ -1,5 +1,6 @@
 #!/usr/bin/env node
-// Time of the search itself per keystroke (parse + rank over every leaf), in
+// Time of the search itself per keystroke (parse + rank over every leaf; the
+// result records of the ranks drawn are made later, by the panel), in
 // Node's V8 on the 10,000-leaf benchmark database, without the window around
 // it. Goal: under 16 ms per keystroke. bench/search_keystroke.mjs measures the
 // same inside the running window, with drawing.
@@ -126,7 +127,7 @@ try {
   // Cold: the first keystroke extracts every leaf's plain text once.
   const cold = performance.now();
   const coldCpu = cpuMs();
-  search.searchLeafs(branches, search.parseSearchQuery('x'), leafTypes);
+  search.rankLeafs(branches, search.parseSearchQuery('x'), leafTypes);
   console.log(`first search, cold plain-text cache: wall ${(performance.now() - cold).toFixed(1)} ms, cpu ${(cpuMs() - coldCpu).toFixed(1)} ms`);
 
   for (const [kind, text] of Object.entries(QUERIES)) {
@@ -137,7 +138,7 @@ try {
       for (let i = 1; i <= text.length; i++) {
         const start = performance.now();
         const startCpu = cpuMs();
-        const results = search.searchLeafs(branches, search.parseSearchQuery(text.slice(0, i)), leafTypes);
+        const results = search.rankLeafs(branches, search.parseSearchQuery(text.slice(0, i)), leafTypes);
         cpu.push(cpuMs() - startCpu);
         times.push(performance.now() - start);
         found = results.length;

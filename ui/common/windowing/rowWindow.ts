@@ -19,7 +19,7 @@ export interface RowWindow {
  * covers [scrollTop - margin, scrollTop + viewport + margin] and always holds
  * at least one row when there are rows.
  */
-export function rowWindow(heights: readonly number[], scrollTop: number, viewport: number, margin: number): RowWindow {
+export function rowWindow(heights: ArrayLike<number>, scrollTop: number, viewport: number, margin: number): RowWindow {
   const count = heights.length;
   const top = Math.max(0, scrollTop) - margin;
   const bottom = Math.max(0, scrollTop) + Math.max(0, viewport) + margin;

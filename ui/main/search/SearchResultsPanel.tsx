@@ -6,9 +6,9 @@ import { setWorkspace, useWorkspace } from '../state/workspace';
 import { useSearchRun } from './searchRun';
 import { SearchResultItem } from './SearchResultItem';
 import { openSearchResult } from './openSearchResult';
-import { groupByFirstOccurrence, plural } from './resultText';
+import { groupRows, plural } from './resultText';
 import { TITLE_BAR_HEIGHT_VARIABLE } from '../frame/titleBarArea';
-import type { SearchResult } from './searchLeafs';
+import type { RankedHits, SearchResult } from './rankedHits';
 import type { LeafType } from '@store/records';
 import { useRowWindow } from './useRowWindow';
 
@@ -18,28 +18,7 @@ const BELOW_TITLE_BAR = { top: `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)` };
 /** Padding of the scrolled list above its first row (p-4). */
 const LIST_TOP = 16;
 
-type Row =
-  | { kind: 'head'; key: string; name: string; count: number }
-  | { kind: 'result'; key: string; result: SearchResult; lastInGroup: boolean };
-
-/** The groups as one list of rows: each branch's head, then its results. */
-function resultRows(results: readonly SearchResult[]): Row[] {
-  const rows: Row[] = [];
-  for (const g of groupByFirstOccurrence(results, (r) => r.client.id)) {
-    rows.push({ kind: 'head', key: `branch:${g.key}`, name: g.items[0].client.name, count: g.items.length });
-    g.items.forEach((r, i) => rows.push({ kind: 'result', key: r.item.id, result: r, lastInGroup: i === g.items.length - 1 }));
-  }
-  return rows;
-}
-
-/** A little under the height a row is drawn with, so the viewport is always filled. */
-function estimatedHeight(row: Row): number {
-  if (row.kind === 'head') return 28;
-  const comments = Math.min(2, row.result.matchedFields.comments?.length ?? 0);
-  return 70 + (row.result.matchedFields.notes ? 22 : 0) + comments * 22 + (row.lastInGroup ? 12 : 0);
-}
-
-function usePublishResults(results: SearchResult[], blank: boolean) {
+function usePublishResults(results: RankedHits, blank: boolean) {
   // The sidebar reads the per-branch counts from the workspace; published
   // before the browser draws, so the counts and the results show together.
   useLayoutEffect(() => {
@@ -103,29 +82,46 @@ const openResult = (res: SearchResult) => openSearchResult(res.client.id, res.it
  * their height. Typing redraws the field alone; the list follows when the
  * deferred search has run.
  */
-const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: { results: SearchResult[]; textQuery: string; leafTypes: readonly LeafType[] }) {
-  const rows = useMemo(() => resultRows(results), [results]);
-  const keys = useMemo(() => rows.map((r) => r.key), [rows]);
-  const estimate = useCallback((i: number) => estimatedHeight(rows[i]), [rows]);
-  const { scrollRef, onScroll, measureRef, window: shown } = useRowWindow(keys, estimate, LIST_TOP);
+const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: { results: RankedHits; textQuery: string; leafTypes: readonly LeafType[] }) {
+  const { rows, groups } = useMemo(() => groupRows(results.length, (rank) => results.branchAt(rank)), [results]);
+  const lastInGroup = useCallback((row: number) => row + 1 === rows.length || rows[row + 1] < 0, [rows]);
+  const keyOf = useCallback((row: number) => (rows[row] < 0 ? `branch:${groups[-1 - rows[row]].key.id}` : results.at(rows[row]).item.id), [rows, groups, results]);
+  // A little under the height a row is drawn with, so the viewport is always filled.
+  const estimate = useCallback(
+    (row: number) => {
+      const rank = rows[row];
+      if (rank < 0) return 28;
+      const comments = Math.min(2, results.commentMatchesAt(rank));
+      return 70 + (results.notesMatchAt(rank) ? 22 : 0) + comments * 22 + (lastInGroup(row) ? 12 : 0);
+    },
+    [rows, results, lastInGroup],
+  );
+  const { scrollRef, onScroll, measureRef, window: shown } = useRowWindow(rows.length, keyOf, estimate, LIST_TOP);
+  const drawn: number[] = [];
+  for (let row = shown.start; row < shown.end; row++) drawn.push(row);
   return (
     <div ref={scrollRef} onScroll={onScroll} className="flex-1 overflow-y-auto p-4" data-testid="search-result-list">
       <div style={{ paddingTop: shown.before, paddingBottom: shown.after }}>
-        {rows.slice(shown.start, shown.end).map((row) =>
-          row.kind === 'head' ? (
-            <div key={row.key} ref={measureRef} data-row-key={row.key} className="pb-2">
-              <div className="flex items-center gap-2 text-sm font-medium text-gray-700 dark:text-gray-200">
-                <span className="h-2 w-2 rounded-full bg-blue-500" />
-                {row.name}
-                <span className="text-gray-500 dark:text-gray-400">{`(${plural(row.count, 'item', 'items')})`}</span>
+        {drawn.map((row) => {
+          const key = keyOf(row);
+          if (rows[row] < 0) {
+            const group = groups[-1 - rows[row]];
+            return (
+              <div key={key} ref={measureRef} data-row-key={key} className="pb-2">
+                <div className="flex items-center gap-2 text-sm font-medium text-gray-700 dark:text-gray-200">
+                  <span className="h-2 w-2 rounded-full bg-blue-500" />
+                  {group.key.name}
+                  <span className="text-gray-500 dark:text-gray-400">{`(${plural(group.count, 'item', 'items')})`}</span>
+                </div>
               </div>
+            );
+          }
+          return (
+            <div key={key} ref={measureRef} data-row-key={key} className={lastInGroup(row) ? 'pb-5' : 'pb-2'}>
+              <SearchResultItem result={results.at(rows[row])} textQuery={textQuery} leafTypes={leafTypes} onOpen={openResult} />
             </div>
-          ) : (
-            <div key={row.key} ref={measureRef} data-row-key={row.key} className={row.lastInGroup ? 'pb-5' : 'pb-2'}>
-              <SearchResultItem result={row.result} textQuery={textQuery} leafTypes={leafTypes} onOpen={openResult} />
-            </div>
-          ),
-        )}
+          );
+        })}
       </div>
     </div>
   );

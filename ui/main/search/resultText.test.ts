@@ -1,6 +1,6 @@
 import { expect, it } from 'vitest';
 import { highlightParts } from './Highlight';
-import { groupByFirstOccurrence, plural, priorityText, statusText } from './resultText';
+import { groupRows, plural, priorityText, statusText } from './resultText';
 
 it('formats the footer and count texts', () => {
   expect(statusText('on-hold')).toBe('On Hold');
@@ -22,10 +22,13 @@ it('highlights every occurrence without overlap, any case', () => {
 });
 
 it('groups by first occurrence, keeping ranked order inside a group', () => {
-  const groups = groupByFirstOccurrence(['b1', 'a1', 'b2', 'c1', 'a2'], (s) => s[0]);
+  const ranked = ['b1', 'a1', 'b2', 'c1', 'a2'];
+  const { rows, groups } = groupRows(ranked.length, (rank) => ranked[rank][0]);
   expect(groups).toEqual([
-    { key: 'b', items: ['b1', 'b2'] },
-    { key: 'a', items: ['a1', 'a2'] },
-    { key: 'c', items: ['c1'] },
+    { key: 'b', count: 2 },
+    { key: 'a', count: 2 },
+    { key: 'c', count: 1 },
   ]);
+  const shown = [...rows].map((row) => (row < 0 ? `head ${groups[-1 - row].key}` : ranked[row]));
+  expect(shown).toEqual(['head b', 'b1', 'b2', 'head a', 'a1', 'a2', 'head c', 'c1']);
 });

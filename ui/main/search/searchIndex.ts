@@ -15,6 +15,8 @@ export interface SearchIndex {
   leafs: Leaf[];
   /** Leafs of branch b are leafs[branchStart[b]] up to leafs[branchStart[b + 1]]. */
   branchStart: Int32Array;
+  /** Position in `branches` of each leaf's branch. */
+  branchOf: Int32Array;
   titles: string[];
   notes: string[];
   comments: string[][];
@@ -38,6 +40,7 @@ export function searchIndex(branches: readonly Branch[]): SearchIndex {
   const notes: string[] = new Array(count);
   const comments: string[][] = new Array(count);
   const branchStart = new Int32Array(branches.length + 1);
+  const branchOf = new Int32Array(count);
   const fieldStart = new Int32Array(count + 1);
   let i = 0;
   let fields = 0;
@@ -46,6 +49,7 @@ export function searchIndex(branches: readonly Branch[]): SearchIndex {
     for (const leaf of b.leafs) {
       const texts = leafTexts(leaf);
       leafs[i] = leaf;
+      branchOf[i] = bi;
       titles[i] = texts.titleLower;
       notes[i] = texts.lower;
       comments[i] = texts.commentsLower;
@@ -56,7 +60,7 @@ export function searchIndex(branches: readonly Branch[]): SearchIndex {
   });
   branchStart[branches.length] = count;
   fieldStart[count] = fields;
-  current = { branches, textsVersion: version, leafs, branchStart, titles, notes, comments, fieldStart, tagNames: null, scans: { byText: new Map(), last: null } };
+  current = { branches, textsVersion: version, leafs, branchStart, branchOf, titles, notes, comments, fieldStart, tagNames: null, scans: { byText: new Map(), last: null } };
   return current;
 }
 

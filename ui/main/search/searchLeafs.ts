@@ -1,22 +1,13 @@
 // Ranked search over every leaf of every branch. The shared table filter does
 // not apply here.
-import type { Branch, Leaf, LeafType } from '@store/records';
+import type { Branch, LeafType } from '@store/records';
 import type { ParsedQuery } from './parseSearchQuery';
 import { searchIndex, tagNamesOf } from './searchIndex';
 import { extendedScan, findFrom, FOUND, knownMisses, MISSING, rememberScan, type TextScan } from './textScan';
+import { NOTES, RankedHits, TITLE, type SearchResult } from './rankedHits';
 
-export interface MatchedFields {
-  title?: true;
-  notes?: true;
-  comments?: string[];
-}
-
-export interface SearchResult {
-  client: Branch;
-  item: Leaf;
-  matchedFields: MatchedFields;
-  relevanceScore: number;
-}
+export type { MatchedFields, SearchResult } from './rankedHits';
+export { RankedHits } from './rankedHits';
 
 const someContains = (value: string, terms: readonly string[]) => terms.some((t) => value.includes(t));
 
@@ -24,9 +15,12 @@ const someContains = (value: string, terms: readonly string[]) => terms.some((t)
  * For each branch in order (skipped unless its name holds one of the @terms),
  * each leaf in order: every prefix test must pass, then the text phrase must
  * occur in the title (+20), the notes (+15) or some comments (+10 each).
+ * The matches come back ranked but not yet made into result records: a
+ * keystroke that matches thousands of leafs makes only those drawn.
  */
-export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): SearchResult[] {
+export function rankLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): RankedHits {
   const index = searchIndex(branches);
+  const count = index.leafs.length;
   const typeNames = new Map(leafTypes.map((t) => [t.id, t.name.toLowerCase()]));
   const tagNames = q.tags.length > 0 ? tagNamesOf(index) : null;
   const from = q.dateFrom ? q.dateFrom.getTime() : null;
@@ -38,12 +32,16 @@ export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTyp
   if (text) {
     before = extendedScan(index.scans, text);
     misses = knownMisses(index.scans, text);
-    scan = { text, state: new Uint8Array(index.leafs.length), at: new Int32Array(index.fieldStart[index.leafs.length]) };
+    scan = { text, state: new Uint8Array(count), at: new Int32Array(index.fieldStart[count]) };
   }
-  const results: SearchResult[] = [];
+  // Per leaf: score, matched fields (TITLE | NOTES) and matching comments.
+  const scores = new Int32Array(count);
+  const fields = new Uint8Array(count);
+  const commentHits = new Int32Array(count);
+  const found = new Int32Array(count);
+  let hits = 0;
   for (let b = 0; b < branches.length; b++) {
-    const branch = branches[b];
-    if (q.clients.length > 0 && !someContains(branch.name.toLowerCase(), q.clients)) continue;
+    if (q.clients.length > 0 && !someContains(branches[b].name.toLowerCase(), q.clients)) continue;
     for (let i = index.branchStart[b], end = index.branchStart[b + 1]; i < end; i++) {
       const leaf = index.leafs[i];
       let score = 0;
@@ -67,7 +65,6 @@ export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTyp
       }
       if (from !== null && leaf.createdAt.getTime() < from) continue;
       if (to !== null && leaf.createdAt.getTime() > to) continue;
-      const matchedFields: MatchedFields = {};
       if (scan) {
         if (misses?.[i] === MISSING || before?.state[i] === MISSING) {
           scan.state[i] = MISSING;
@@ -78,65 +75,61 @@ export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTyp
         const at = scan.at;
         at[f] = findFrom(index.titles[i], text, known?.[f]);
         at[f + 1] = findFrom(index.notes[i], text, known?.[f + 1]);
-        let any = false;
+        let matched = 0;
         if (at[f] >= 0) {
-          matchedFields.title = true;
+          matched |= TITLE;
           score += 20;
-          any = true;
         }
         if (at[f + 1] >= 0) {
-          matchedFields.notes = true;
+          matched |= NOTES;
           score += 15;
-          any = true;
         }
         const lower = index.comments[i];
-        let comments: string[] | null = null;
+        let inComments = 0;
         for (let c = 0; c < lower.length; c++) {
           at[f + 2 + c] = findFrom(lower[c], text, known?.[f + 2 + c]);
-          if (at[f + 2 + c] >= 0) (comments ??= []).push(leaf.comments[c].text);
+          if (at[f + 2 + c] >= 0) inComments++;
         }
-        if (comments) {
-          matchedFields.comments = comments;
-          score += 10 * comments.length;
-          any = true;
-        }
-        scan.state[i] = any ? FOUND : MISSING;
-        if (!any) continue;
+        score += 10 * inComments;
+        scan.state[i] = matched !== 0 || inComments > 0 ? FOUND : MISSING;
+        if (scan.state[i] === MISSING) continue;
+        fields[i] = matched;
+        commentHits[i] = inComments;
       }
-      results.push({ client: branch, item: leaf, matchedFields, relevanceScore: score });
+      scores[i] = score;
+      found[hits++] = i;
     }
   }
   if (scan) rememberScan(index.scans, scan);
-  return byScore(results);
+  return new RankedHits(index, scan, byScore(found.subarray(0, hits), scores), scores, fields, commentHits);
+}
+
+/** The ranked results as records, every one of them made at once. */
+export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): SearchResult[] {
+  const ranked = rankLeafs(branches, q, leafTypes);
+  return Array.from({ length: ranked.length }, (_, rank) => ranked.at(rank));
 }
 
 /**
  * Highest score first; equal scores keep their order (branch order, then
- * leaf order). Scores take few values, so the results are dealt into one
- * run per score instead of being compared with each other.
+ * leaf order). Scores take few values, so the leafs are dealt into one run
+ * per score instead of being compared with each other.
  */
-function byScore(results: SearchResult[]): SearchResult[] {
+function byScore(leafs: Int32Array, scores: Int32Array): Int32Array {
   const counts = new Map<number, number>();
-  for (const r of results) counts.set(r.relevanceScore, (counts.get(r.relevanceScore) ?? 0) + 1);
-  if (counts.size <= 1) return results;
+  for (const i of leafs) counts.set(scores[i], (counts.get(scores[i]) ?? 0) + 1);
+  if (counts.size <= 1) return leafs;
   const next = new Map<number, number>();
   let offset = 0;
   for (const score of [...counts.keys()].sort((a, b) => b - a)) {
     next.set(score, offset);
     offset += counts.get(score)!;
   }
-  const sorted = new Array<SearchResult>(results.length);
-  for (const r of results) {
-    const at = next.get(r.relevanceScore)!;
-    sorted[at] = r;
-    next.set(r.relevanceScore, at + 1);
+  const sorted = new Int32Array(leafs.length);
+  for (const i of leafs) {
+    const at = next.get(scores[i])!;
+    sorted[at] = i;
+    next.set(scores[i], at + 1);
   }
   return sorted;
-}
-
-/** Number of results per branch id, for the sidebar's badges. */
-export function countByBranch(results: readonly SearchResult[]): Map<string, number> {
-  const counts = new Map<string, number>();
-  for (const r of results) counts.set(r.client.id, (counts.get(r.client.id) ?? 0) + 1);
-  return counts;
 }

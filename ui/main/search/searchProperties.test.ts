@@ -10,7 +10,7 @@ import { toIsoText } from '@store/dates';
 import { makeLeaf } from '../filter/testLeaf.fixture';
 import { noteText, setNoteTexts } from './noteTextIndex';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
-import { searchLeafs } from './searchLeafs';
+import { rankLeafs } from './searchLeafs';
 
 const TYPES: LeafType[] = [
   { id: 'type-1', name: 'Task', color: '#B5EAD7' },
@@ -183,6 +183,18 @@ describe('search while typing', () => {
 
 function check(branches: Branch[], text: string) {
   const q = parseSearchQuery(text);
-  const got = searchLeafs(branches, q, TYPES).map((r) => ({ branch: r.client.id, leaf: r.item.id, score: r.relevanceScore, fields: r.matchedFields }));
-  expect(got).toEqual(plainSearch(branches, q));
+  const expected = plainSearch(branches, q);
+  const ranked = rankLeafs(branches, q, TYPES);
+  expect(ranked.length).toBe(expected.length);
+  // Records are made when asked for, here from the last rank up.
+  const got = [];
+  for (let rank = ranked.length - 1; rank >= 0; rank--) {
+    const r = ranked.at(rank);
+    expect([ranked.branchAt(rank), ranked.notesMatchAt(rank), ranked.commentMatchesAt(rank)]).toEqual([r.client, !!r.matchedFields.notes, r.matchedFields.comments?.length ?? 0]);
+    got.unshift({ branch: r.client.id, leaf: r.item.id, score: r.relevanceScore, fields: r.matchedFields });
+  }
+  expect(got).toEqual(expected);
+  const counts = new Map<string, number>();
+  for (const r of expected) counts.set(r.branch, (counts.get(r.branch) ?? 0) + 1);
+  expect(ranked.countsByBranch()).toEqual(counts);
 }

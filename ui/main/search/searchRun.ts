@@ -4,16 +4,16 @@ import { useDeferredValue, useEffect, useMemo, useSyncExternalStore } from 'reac
 import type { Branch, LeafType } from '@store/records';
 import { useWorkspace } from '../state/workspace';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
-import { searchLeafs, type SearchResult } from './searchLeafs';
+import { rankLeafs, RankedHits } from './searchLeafs';
 import { plainTextCacheSize, prunePlainTextCache } from './plainTextCache';
 import { noteTextsVersion, refreshNoteTexts, subscribeNoteTexts } from './noteTextIndex';
 
 export interface SearchRun {
   query: ParsedQuery;
-  results: SearchResult[];
+  results: RankedHits;
 }
 
-const EMPTY: SearchRun = { query: parseSearchQuery(''), results: [] };
+const EMPTY: SearchRun = { query: parseSearchQuery(''), results: RankedHits.none };
 
 let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafType[]; texts: number; run: SearchRun } | null = null;
 
@@ -26,7 +26,7 @@ export function runSearch(text: string, branches: readonly Branch[], leafTypes: 
   if (last && last.branches !== branches) forgetDeletedLeafs(branches);
   const start = performance.now();
   const query = parseSearchQuery(text);
-  const run = { query, results: searchLeafs(branches, query, leafTypes) };
+  const run = { query, results: rankLeafs(branches, query, leafTypes) };
   // Read by bench/search_keystroke.mjs; a user-timing entry costs next to nothing.
   performance.measure('vantrel-search', { start });
   last = { text, branches, leafTypes, texts, run };

@@ -1,6 +1,8 @@
 // Draws only the rows of a scrolled list that meet its viewport. Rows are
-// measured once drawn (by key, so a row keeps its height across searches);
-// until then they count with the caller's estimate.
+// measured once drawn (by key, so a row drawn again in a later list starts
+// from its height); until then they count with the caller's estimate. Only
+// the drawn rows are looked at by key: a list of thousands of rows costs a
+// walk over an array of numbers per render, nothing per row beyond that.
 import { useCallback, useEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import { rowWindow, type RowWindow } from '@common/windowing/rowWindow';
 import { useScrollViewport } from '@common/windowing/useScrollViewport';
@@ -16,11 +18,16 @@ export interface RowWindowView {
   window: RowWindow;
 }
 
-/** `listTop`: distance from the top of the scrolled content to the first row. */
-export function useRowWindow(keys: readonly string[], estimate: (index: number) => number, listTop: number): RowWindowView {
+/**
+ * `count` rows; `keyOf` and `estimate` give a row's key and estimated height
+ * (a new list comes with new functions). `listTop`: distance from the top of
+ * the scrolled content to the first row.
+ */
+export function useRowWindow(count: number, keyOf: (row: number) => string, estimate: (row: number) => number, listTop: number): RowWindowView {
   const { ref: scrollRef, onScroll, scrollTop, height } = useScrollViewport();
   const measured = useRef(new Map<string, number>());
-  const [version, setVersion] = useState(0);
+  // Moved when a drawn row is measured anew, to draw again with its height.
+  const [, setVersion] = useState(0);
 
   // One observer for all rows: it reports sizes after layout, without
   // forcing a layout of its own.
@@ -52,12 +59,27 @@ export function useRowWindow(keys: readonly string[], estimate: (index: number) 
     [rows],
   );
 
-  const heights = useMemo(
-    () => keys.map((key, i) => measured.current.get(key) ?? estimate(i)),
-    // `version` moves when a drawn row was measured anew.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [keys, estimate, version],
-  );
-  const window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+  // Estimates first; a drawn row's measured height replaces its estimate
+  // in place and stays once the row is scrolled away.
+  const heights = useMemo(() => {
+    const list = new Float64Array(count);
+    for (let i = 0; i < count; i++) list[i] = estimate(i);
+    return list;
+  }, [count, estimate]);
+  let window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+  // Taking the drawn rows' heights can move the window, whose rows are then
+  // looked at too.
+  for (let pass = 0; pass < 4; pass++) {
+    let changed = false;
+    for (let i = window.start; i < window.end; i++) {
+      const known = measured.current.get(keyOf(i));
+      if (known !== undefined && known !== heights[i]) {
+        heights[i] = known;
+        changed = true;
+      }
+    }
+    if (!changed) break;
+    window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+  }
   return { scrollRef, onScroll, measureRef, window };
 }

@@ -18,7 +18,6 @@ import { handleReorderBranches } from './branchActions';
 import { closestRowInList } from './branchCollision';
 import { BranchDragPreview, BranchRow } from './BranchRow';
 import { reorderedBranches } from './reorder';
-import { countByBranch } from '../search/searchLeafs';
 
 export interface BranchListProps {
   onRequestDelete: (branch: Branch) => void;
@@ -41,7 +40,7 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
   );
 
   const resultCounts = useMemo(
-    () => (searching ? countByBranch(searchResults) : new Map<string, number>()),
+    () => (searching ? searchResults.countsByBranch() : new Map<string, number>()),
     [searching, searchResults],
   );
 

@@ -6,7 +6,7 @@ import type { Branch, Leaf, LeafType, Tag, Template } from '@store/records';
 import type { ConfigResetNotice } from '@store/config';
 import type { FilterOptions, SortOption } from '../filter/filterTypes';
 import { EMPTY_FILTER, DEFAULT_SORT } from '../filter/filterTypes';
-import type { SearchResult } from '../search/searchLeafs';
+import { RankedHits } from '../search/rankedHits';
 
 export type NavItem = 'dashboard' | 'allleafs' | 'settings' | string;
 
@@ -34,7 +34,8 @@ export interface WorkspaceState {
   defaultLeafType: string | null;
   lastBranchId: string | null;
   searchQuery: string;
-  searchResults: SearchResult[];
+  /** Ranked; a result record is made when asked for (thousands may match). */
+  searchResults: RankedHits;
   showSearchResults: boolean;
   quickCreateOpen: boolean;
   searchFocusTrigger: number;
@@ -74,7 +75,7 @@ export function initialWorkspaceState(): WorkspaceState {
     defaultLeafType: null,
     lastBranchId: null,
     searchQuery: '',
-    searchResults: [],
+    searchResults: RankedHits.none,
     showSearchResults: false,
     quickCreateOpen: false,
     searchFocusTrigger: 0,
