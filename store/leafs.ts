@@ -94,6 +94,9 @@ function noteTextStatement(id: string, notes: string): Statement {
   };
 }
 
+// A leaf's metadata columns, in the order of `metadataValues`.
+const METADATA_COLUMNS = ['title', 'updated_at', 'status', 'type_id', 'follow_up_date', 'follow_up_contact', 'priority'];
+
 function metadataValues(leaf: Leaf): (string | null)[] {
   return [
     leaf.title,
@@ -106,8 +109,8 @@ function metadataValues(leaf: Leaf): (string | null)[] {
   ];
 }
 
-const SET_METADATA =
-  'title = ?, updated_at = ?, status = ?, type_id = ?, follow_up_date = ?, follow_up_contact = ?, priority = ?';
+const SET_METADATA = METADATA_COLUMNS.map((column) => `${column} = ?`).join(', ');
+const INSERT_ITEM = `INSERT INTO items (id, client_id, notes, created_at, ${METADATA_COLUMNS.join(', ')}) VALUES (${Array(4 + METADATA_COLUMNS.length).fill('?').join(', ')})`;
 
 function tagLinkStatements(leaf: Leaf): Statement[] {
   return [
@@ -123,23 +126,7 @@ function tagLinkStatements(leaf: Leaf): Statement[] {
  */
 export function itemInsertStatements(clientId: string, leaf: LeafWithNotes): Statement[] {
   return [
-    {
-      query:
-        'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
-      values: [
-        leaf.id,
-        clientId,
-        leaf.title,
-        leaf.notes,
-        toIsoText(leaf.createdAt),
-        toIsoText(leaf.updatedAt),
-        leaf.status,
-        leaf.typeId,
-        followUpText(leaf.followUpDate),
-        leaf.followUpContact,
-        leaf.priority,
-      ],
-    },
+    { query: INSERT_ITEM, values: [leaf.id, clientId, leaf.notes, toIsoText(leaf.createdAt), ...metadataValues(leaf)] },
     ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
     ...leaf.comments.map((comment) => commentInsertStatement(leaf.id, comment)),
     noteTextStatement(leaf.id, leaf.notes),
