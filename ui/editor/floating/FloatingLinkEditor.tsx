@@ -20,6 +20,7 @@ import { useMenuParent } from '../menu/useMenuParent';
 import { useReportMenuOpen } from '../menu/useReportMenuOpen';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 import { placeNear, type Placement } from './position';
+import { useFollowViewport } from './useFollowViewport';
 import './floating.css';
 
 interface LinkAtCaret {
@@ -82,15 +83,7 @@ export function FloatingLinkEditor() {
     }
   }, [editing, link?.key]); // eslint-disable-line react-hooks/exhaustive-deps
 
-  useLayoutEffect(() => {
-    reposition();
-    window.addEventListener('resize', reposition);
-    document.addEventListener('scroll', reposition, true);
-    return () => {
-      window.removeEventListener('resize', reposition);
-      document.removeEventListener('scroll', reposition, true);
-    };
-  }, [reposition, editing]);
+  useFollowViewport(reposition, editing);
 
   const confirm = () => {
     if (!link) return;

@@ -1,7 +1,7 @@
 // The bar above a selection of text (wide windows only): the common text
 // formats, the link toggle and "Insert comment". It lets pointer events
 // through while a drag that started outside it is under way.
-import { useCallback, useEffect, useLayoutEffect, useRef, useState, type JSX } from 'react';
+import { useCallback, useEffect, useRef, useState, type JSX } from 'react';
 import { createPortal } from 'react-dom';
 import { useLexicalComposerContext } from '@lexical/react/LexicalComposerContext';
 import { useLexicalEditable } from '@lexical/react/useLexicalEditable';
@@ -24,6 +24,7 @@ import { INSERT_COMMENT_COMMAND, toggleLink } from '../commands/link';
 import { useMenuParent } from '../menu/useMenuParent';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 import { placeNear, type Placement } from './position';
+import { useFollowViewport } from './useFollowViewport';
 import './floating.css';
 
 interface BarState {
@@ -90,16 +91,7 @@ export function FloatingTextFormatBar() {
     [editor],
   );
 
-  useLayoutEffect(() => {
-    if (!state) return;
-    reposition();
-    window.addEventListener('resize', reposition);
-    document.addEventListener('scroll', reposition, true);
-    return () => {
-      window.removeEventListener('resize', reposition);
-      document.removeEventListener('scroll', reposition, true);
-    };
-  }, [state, reposition]);
+  useFollowViewport(state ? reposition : null, state);
 
   // A selection being dragged out over the bar must not be caught by it.
   useEffect(() => {
