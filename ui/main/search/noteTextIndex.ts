@@ -3,10 +3,10 @@
 // database the first time a search needs them, and afterwards only for the
 // leafs whose updated time is no longer the extract's.
 import type { Leaf } from '@store/records';
-import { toIsoText } from '@store/dates';
 import { getNoteTexts, type NoteText } from '@store/repository';
 
-const texts = new Map<string, NoteText>();
+/** With the updated time as a number, so a freshness check needs no date text per leaf. */
+const texts = new Map<string, NoteText & { time: number }>();
 let loadedAll = false;
 let running: Promise<void> | null = null;
 let version = 0;
@@ -35,7 +35,7 @@ function changed(): void {
 
 /** Takes extracts as they are known (from the database, or a test's fixture). */
 export function setNoteTexts(entries: Iterable<[string, NoteText]>): void {
-  for (const [id, entry] of entries) texts.set(id, entry);
+  for (const [id, entry] of entries) texts.set(id, { ...entry, time: Date.parse(entry.updatedAt) });
   changed();
 }
 
@@ -44,7 +44,8 @@ function staleIds(leafs: Iterable<Leaf>): string[] {
   for (const leaf of leafs) {
     const held = texts.get(leaf.id);
     // Any difference, not only a newer leaf: an import may bring back older times.
-    if (!held || held.updatedAt !== toIsoText(leaf.updatedAt)) ids.push(leaf.id);
+    // (An extract without a time never equals one: NaN.)
+    if (!held || held.time !== leaf.updatedAt.getTime()) ids.push(leaf.id);
   }
   return ids;
 }

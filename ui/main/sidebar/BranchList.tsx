@@ -28,20 +28,11 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
   const activeNavItem = useWorkspace((s) => s.activeNavItem);
   const editMode = useWorkspace((s) => s.branchEditMode);
   const editingBranchId = useWorkspace((s) => s.editingBranchId);
-  // The published results, not the typed text: a keystroke alone leaves the
-  // branches undrawn, and the counts change together with the results panel.
-  const searching = useWorkspace((s) => s.showSearchResults);
-  const searchResults = useWorkspace((s) => s.searchResults);
   const [draggedId, setDraggedId] = useState<string | null>(null);
 
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: 8 } }),
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
-
-  const resultCounts = useMemo(
-    () => (searching ? searchResults.countsByBranch() : new Map<string, number>()),
-    [searching, searchResults],
   );
 
   const ids = useMemo(() => branches.map((b) => b.id), [branches]);
@@ -73,7 +64,6 @@ export const BranchList = forwardRef<HTMLDivElement, BranchListProps>(function B
               active={activeNavItem === branch.id}
               editMode={editMode}
               renaming={editingBranchId === branch.id}
-              resultCount={resultCounts.get(branch.id) ?? 0}
               onRequestDelete={onRequestDelete}
             />
           ))}

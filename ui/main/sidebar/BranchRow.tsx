@@ -6,6 +6,7 @@ import type { Branch } from '@store/records';
 import { GripVertical, Pencil, Trash2 } from 'lucide-react';
 import { memo } from 'react';
 import { handleSelectBranch } from '../state/navigation';
+import { useWorkspace } from '../state/workspace';
 import { startEditingBranch } from './branchActions';
 import { BranchRenameField } from './BranchRenameField';
 
@@ -14,12 +15,11 @@ export interface BranchRowProps {
   active: boolean;
   editMode: boolean;
   renaming: boolean;
-  resultCount: number;
   onRequestDelete: (branch: Branch) => void;
 }
 
-/** Drawn again only when one of its props changed: a search redraws just the rows whose count moved. */
-export const BranchRow = memo(function BranchRow({ branch, active, editMode, renaming, resultCount, onRequestDelete }: BranchRowProps) {
+/** Drawn again only when one of its props changed; a search redraws just the counts that moved. */
+export const BranchRow = memo(function BranchRow({ branch, active, editMode, renaming, onRequestDelete }: BranchRowProps) {
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
     id: branch.id,
     disabled: !editMode || renaming,
@@ -62,11 +62,7 @@ export const BranchRow = memo(function BranchRow({ branch, active, editMode, ren
           >
             {branch.name}
           </span>
-          {resultCount > 0 && (
-            <span className="rounded-full bg-blue-500 px-1.5 text-[10px] font-semibold leading-4 text-white">
-              {resultCount}
-            </span>
-          )}
+          <ResultCount branchId={branch.id} />
           {editMode && (
             <span className="hidden items-center gap-0.5 group-hover:flex">
               <button
@@ -106,4 +102,15 @@ export function BranchDragPreview({ branch }: { branch: Branch }) {
       <span className="truncate">{branch.name}</span>
     </div>
   );
+}
+
+/**
+ * The number of search results in this branch while results are shown. It
+ * follows the published results by itself, so a keystroke redraws the
+ * badges whose number changed, not the branch list around them.
+ */
+function ResultCount({ branchId }: { branchId: string }) {
+  const count = useWorkspace((s) => (s.showSearchResults ? (s.searchResults.countsByBranch().get(branchId) ?? 0) : 0));
+  if (count === 0) return null;
+  return <span className="rounded-full bg-blue-500 px-1.5 text-[10px] font-semibold leading-4 text-white">{count}</span>;
 }
