@@ -8,6 +8,8 @@
 //   VANTREL_BENCH=<calls>     once the main page is ready, time <calls>
 //                             sequential bridge calls, print the figures and
 //                             close every window
+//   VANTREL_FIRST_VIEW=1      print the main window's first-view time
+//                             (bench/native_first_view.sh)
 #pragma once
 
 #include "lib/core/command_router.h"
