@@ -34,6 +34,9 @@ constexpr const char* kWatch = R"JS(
     if (!firstFrame) firstFrame = performance.now();
     if (document.querySelector('[role="row"][data-leaf-id]')) {
       const row = performance.now();
+      // The first task after this frame: its paint is done by then.
+      let painted = 0;
+      setTimeout(() => { painted = performance.now(); }, 0);
       requestAnimationFrame(() => {
         const nav = performance.getEntriesByType('navigation')[0];
         window.__vantrelFirstView = JSON.stringify({
@@ -41,7 +44,9 @@ constexpr const char* kWatch = R"JS(
           scripts: nav ? nav.domContentLoadedEventEnd : 0,
           firstFrame,
           row,
+          painted,
           calls: calls.filter((c) => c.sent < row),
+          marks: performance.getEntriesByType('mark').map((m) => ({ name: m.name, at: m.startTime })),
         });
       });
       return;
@@ -70,12 +75,16 @@ void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
     const json mark = json::parse(text ? text : "", nullptr, false);
     g_free(text);
     if (mark.is_object()) {
-      std::printf("first view: %.0f ms, scripts ready %.0f ms, first frame %.0f ms, row in the document %.0f ms\n",
-                  mark.value("view", 0.0), mark.value("scripts", 0.0), mark.value("firstFrame", 0.0),
-                  mark.value("row", 0.0));
+      std::printf(
+          "first view: %.0f ms, scripts ready %.0f ms, first frame %.0f ms, row in the document %.0f ms, "
+          "its frame painted %.0f ms\n",
+          mark.value("view", 0.0), mark.value("scripts", 0.0), mark.value("firstFrame", 0.0), mark.value("row", 0.0),
+          mark.value("painted", 0.0));
       for (const json& call : mark.value("calls", json::array()))
         std::printf("  call %-22s sent %5.0f  answered %5.0f  %.1f KiB\n", call.value("cmd", "?").c_str(),
                     call.value("sent", 0.0), call.value("answered", 0.0), call.value("bytes", 0.0) / 1024);
+      for (const json& m : mark.value("marks", json::array()))
+        std::printf("  mark %-30s at %5.0f\n", m.value("name", "?").c_str(), m.value("at", 0.0));
       std::fflush(stdout);
       probe->done = true;
     }

@@ -10,7 +10,8 @@
 # its caches), so every measured run is an ordinary later start.
 #
 # Usage: bench/native_first_view.sh [runs] [leafs]
-#   SHOW_CALLS=1       print every run's host calls before the first view
+#   SHOW_CALLS=1       print every run's host calls before the first view and
+#                      the page's performance marks
 #   VANTREL_SMOKE_BIN  the test build of the program, which carries the probe
 #                      (default build/tests/smoke/vantrel_smoke)
 set -uo pipefail
@@ -51,7 +52,7 @@ one_start() {
   for p in $(descendants "$pid" | tac); do kill "$p" 2>/dev/null; done
   wait "$pid" 2>/dev/null
   echo "${line:-(no first view within 60 s)}"
-  [ "${SHOW_CALLS:-0}" = 1 ] && grep '^  call ' "$out"
+  [ "${SHOW_CALLS:-0}" = 1 ] && grep -E '^  (call|mark) ' "$out"
 }
 
 ms() { sed -n 's/^first view: \([0-9]*\) ms.*/\1/p' <<<"$1"; }
