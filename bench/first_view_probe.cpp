@@ -38,16 +38,20 @@ constexpr const char* kWatch = R"JS(
       let painted = 0;
       setTimeout(() => { painted = performance.now(); }, 0);
       requestAnimationFrame(() => {
-        const nav = performance.getEntriesByType('navigation')[0];
-        window.__vantrelFirstView = JSON.stringify({
-          view: performance.now(),
-          scripts: nav ? nav.domContentLoadedEventEnd : 0,
-          firstFrame,
-          row,
-          painted,
-          calls: calls.filter((c) => c.sent < row),
-          marks: performance.getEntriesByType('mark').map((m) => ({ name: m.name, at: m.startTime })),
-        });
+        const view = performance.now();
+        // Marks of what followed the view are listed too (the rest of start-up).
+        setTimeout(() => {
+          const nav = performance.getEntriesByType('navigation')[0];
+          window.__vantrelFirstView = JSON.stringify({
+            view,
+            scripts: nav ? nav.domContentLoadedEventEnd : 0,
+            firstFrame,
+            row,
+            painted,
+            calls: calls.filter((c) => c.sent < row),
+            marks: performance.getEntriesByType('mark').map((m) => ({ name: m.name, at: m.startTime })),
+          });
+        }, 2000);
       });
       return;
     }

@@ -9,6 +9,7 @@ import { TitleBar } from './frame/TitleBar';
 import { useGlobalShortcuts } from './frame/useGlobalShortcuts';
 import { SearchResultsPanel } from './search/SearchResultsPanel';
 import { Sidebar } from './sidebar/Sidebar';
+import { firstViewInDocument } from './state/reload';
 import { useWorkspace } from './state/workspace';
 import { ContentArea } from './views/ContentArea';
 
@@ -38,6 +39,7 @@ function MainWindow() {
   useEffect(() => {
     // Smoke tests and benchmarks wait for this mark: the window is drawn.
     document.documentElement.dataset.vantrelReady = 'true';
+    firstViewInDocument();
     return whenIdle(() => void loadDialog());
   }, []);
   // Drawn once start-up has read every leaf, and kept: it holds the session across openings.

@@ -42,13 +42,54 @@ function takeBranches(fresh: Branch[]): void {
 
 let restOfStartup: Promise<void> | null = null;
 
-// After the first view is drawn (a hidden window draws no frames: then a
-// moment later), so reading and parsing the rest does not delay it.
-const afterFirstFrame = () =>
-  new Promise<void>((resolve) => {
-    if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(resolve, 0));
-    setTimeout(resolve, 100);
+// How long the rest of start-up waits at most for the first view and its
+// frames: a window not shown yet draws none.
+const FRAMES_HELD_BACK_MS = 1000;
+
+let viewCommitted: () => void = () => {};
+const firstViewCommitted = new Promise<void>((resolve) => {
+  viewCommitted = resolve;
+});
+
+/** The main window calls this once its first view is in the document. */
+export function firstViewInDocument(): void {
+  viewCommitted();
+}
+
+const hidden = () => document.visibilityState === 'hidden';
+
+/** Resolves when `waited` does, when the window is hidden (it draws no frames) or after the limit. */
+function untilShownOr(waited: Promise<void>): Promise<void> {
+  return new Promise<void>((resolve) => {
+    const done = () => {
+      clearTimeout(timer);
+      document.removeEventListener('visibilitychange', onChange);
+      resolve();
+    };
+    const onChange = () => {
+      if (hidden()) done();
+    };
+    const timer = setTimeout(done, FRAMES_HELD_BACK_MS);
+    document.addEventListener('visibilitychange', onChange);
+    if (hidden()) done();
+    void waited.then(done);
   });
+}
+
+const nextFrame = () => new Promise<void>((resolve) => requestAnimationFrame(() => resolve()));
+
+// After the first view is on screen, so reading and parsing the rest does
+// not hold its frame back: the first frame after the view entered the
+// document paints it, the second comes once that one is shown (a native
+// window's first frame can take longer than the read). Without frames (no
+// window, or a hidden one) the rest follows at once.
+async function afterFirstView(): Promise<void> {
+  if (typeof requestAnimationFrame === 'function') {
+    await untilShownOr(firstViewCommitted);
+    await untilShownOr(nextFrame().then(nextFrame));
+  }
+  await new Promise<void>((resolve) => setTimeout(resolve, 0));
+}
 
 /**
  * Start-up's second half: every branch with its leafs. A write this window
@@ -57,7 +98,7 @@ const afterFirstFrame = () =>
  */
 export function readRestAfterFirstView(): Promise<void> {
   restOfStartup = (async () => {
-    await afterFirstFrame();
+    await afterFirstView();
     try {
       await readAllBranches();
       takeBranches((await readChangedBranches()) ?? held!.branches);
