@@ -15,6 +15,7 @@ import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startHost, type RunningHost } from '../e2e/support/host';
 import { canLimitFileSize, limitFileSize } from '../e2e/support/fileSizeLimit';
 import type { LeafWithNotes, Tag } from './records';
+import { storeOn } from './testing/realHost';
 
 // Short here; a longer run sets VANTREL_FAULT_KILLS (scripts/faults.sh).
 const KILLS = Number(process.env.VANTREL_FAULT_KILLS ?? 4);
@@ -37,10 +38,8 @@ type Store = typeof import('./index') & typeof import('./exchange/index');
 
 /** The store modules (with the exchange file writes), fresh, wired to this host. */
 async function storeFor(host: RunningHost): Promise<Store> {
-  vi.resetModules();
-  const bridge = await import('@bridge/host');
-  bridge.setTransport(host.transport('main'), 'custom', 'main');
-  return { ...(await import('./index')), ...(await import('./exchange/index')) };
+  const store = await storeOn(host);
+  return { ...store, ...(await import('./exchange/index')) };
 }
 
 const TAGS: Tag[] = [1, 2, 3, 4, 5].map((n) => ({ id: `tag-${n}`, name: `tag ${n}` }));

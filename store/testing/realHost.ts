@@ -15,6 +15,14 @@ export interface RealHost {
   freshStore: () => Promise<typeof import('../index')>;
 }
 
+/** Fresh copies of the store modules (connection state starts closed), wired to `host`; resets the module registry. */
+export async function storeOn(host: RunningHost): Promise<typeof import('../index')> {
+  vi.resetModules();
+  const transport = await import('@bridge/host');
+  transport.setTransport(host.transport('main'), 'custom', 'main');
+  return import('../index');
+}
+
 export function withRealHost(): RealHost {
   let running: RunningHost | null = null;
   let folders = 0;
@@ -34,11 +42,6 @@ export function withRealHost(): RealHost {
   return {
     host,
     newStorageFolder: () => path.join(host().home, 'storage-' + ++folders),
-    freshStore: async () => {
-      vi.resetModules();
-      const transport = await import('@bridge/host');
-      transport.setTransport(host().transport('main'), 'custom', 'main');
-      return import('../index');
-    },
+    freshStore: () => storeOn(host()),
   };
 }
