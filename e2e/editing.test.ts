@@ -7,10 +7,9 @@
 // new-note dialog.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
-import { startHost, type RunningHost } from './support/host';
-import { launchBrowser } from './support/browser';
-import { setTransport } from '@bridge/host';
-import { createItem, getDatabase, getItem, initDatabase, updateItemWithNotes } from '../store';
+import type { RunningHost } from './support/host';
+import { startOnSamples } from './support/editorWindow';
+import { createItem, getDatabase, getItem, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -60,17 +59,9 @@ async function openEditor(context: BrowserContext): Promise<{ page: Page; editor
 }
 
 beforeAll(async () => {
-  host = await startHost();
-  browser = await launchBrowser();
+  ({ host, browser } = await startOnSamples());
   wide = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   narrow = await browser.newContext({ viewport: { width: 900, height: 800 } });
-  // The main window seeds the first-run leafs.
-  const main = await wide.newPage();
-  await main.goto(host.url);
-  await main.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Welcome to Vantrel' }).first().waitFor();
-  await main.close();
-  setTransport(host.transport('main'), 'custom', 'main');
-  await initDatabase(null);
   const rows = await (await getDatabase()).select<{ client_id: string }>('SELECT client_id FROM items WHERE id = ?', ['item-1']);
   BRANCH = rows[0].client_id;
 });

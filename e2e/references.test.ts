@@ -3,10 +3,9 @@
 // writes the other leaf without touching the edited document. Also mentions.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { startHost, type RunningHost } from './support/host';
-import { launchBrowser } from './support/browser';
-import { setTransport } from '@bridge/host';
-import { createItem, getDatabase, getItem, initDatabase, updateItemWithNotes } from '../store';
+import type { RunningHost } from './support/host';
+import { startOnSamples } from './support/editorWindow';
+import { createItem, getDatabase, getItem, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
 let browser: Browser;
@@ -43,15 +42,8 @@ async function openEditor(id: string): Promise<Page> {
 }
 
 beforeAll(async () => {
-  host = await startHost();
-  browser = await launchBrowser();
+  ({ host, browser } = await startOnSamples());
   context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
-  const main = await context.newPage();
-  await main.goto(host.url);
-  await main.locator('[role="row"][data-leaf-id]').filter({ hasText: 'Welcome to Vantrel' }).first().waitFor();
-  await main.close();
-  setTransport(host.transport('main'), 'custom', 'main');
-  await initDatabase(null);
   const rows = await (await getDatabase()).select<{ client_id: string }>('SELECT client_id FROM items WHERE id = ?', ['item-1']);
   BRANCH = rows[0].client_id;
   for (const [id, title, ago] of OTHERS) await addLeaf(id, title, ago, 'on-hold');
