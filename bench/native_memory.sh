@@ -4,6 +4,8 @@
 # with the 10,000-leaf benchmark workspace, runs alternating so both see the
 # same machine load. Goal: the large workspace adds at most 50 MiB.
 #
+# Each figure is followed by the processes of 10 MiB or more by name.
+#
 # Usage: bench/native_memory.sh [runs] [leafs]
 #   VANTREL_BIN   host binary (default build/src/vantrel)
 # Runs under a private Xvfb with openbox (tests/smoke/xvfb_session.sh); the
@@ -28,13 +30,16 @@ descendants() {  # the process and all processes below it
   for child in $(ps -o pid= --ppid "$1"); do descendants "$child"; done
 }
 
-rss_mib() {  # summed VmRSS of a process tree, in MiB
-  local total=0 kb
+rss_mib() {  # summed VmRSS of a process tree in MiB, then the same by process name
+  local pid kb name
   for pid in $(descendants "$1"); do
     kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
-    total=$((total + ${kb:-0}))
-  done
-  echo $((total / 1024))
+    name=$(cat "/proc/$pid/comm" 2>/dev/null)
+    echo "${name:-gone} ${kb:-0}"
+  done | awk '{ total += $2; by[$1] += $2 }
+    END { printf "%d (", total / 1024; sep = "";
+          for (n in by) if (by[n] >= 10240) { printf "%s%s %d", sep, n, by[n] / 1024; sep = ", " }
+          print ")" }'
 }
 
 one_run() {  # one_run <sample|large> -> prints MiB
@@ -66,6 +71,8 @@ one_run() {  # one_run <sample|large> -> prints MiB
 for run in $(seq 1 "$runs"); do
   sample=$(one_run sample)
   large=$(one_run large)
-  echo "run $run: sample $sample MiB, $leafs leafs $large MiB ($(uptime | sed 's/.*load/load/'))"
+  added="?"
+  [[ "${large%% *}${sample%% *}" =~ ^[0-9]+$ ]] && added=$(( ${large%% *} - ${sample%% *} ))
+  echo "run $run: sample $sample MiB, $leafs leafs $large MiB: +$added MiB ($(uptime | sed 's/.*load/load/'))"
 done
 rm -rf "$data"
