@@ -432,10 +432,11 @@ const backdrop = (l: Locator) =>
 describe('colour picker', () => {
   it('with no colour set the swatches follow the theme and links stay readable; a chosen colour shows in its swatch', async () => {
     const { page, editor } = await openEditor(wide);
-    await page.keyboard.type('www.first.test plain');
+    await page.keyboard.type('www.first.test #plan plain');
     const swatch = (name: string) => page.getByRole('button', { name }).locator('span');
     const fill = (l: Locator) => l.evaluate((el) => getComputedStyle(el).backgroundColor);
     const link = editor.locator('a');
+    const hashtag = editor.locator('.ve-hashtag');
     for (const dark of [false, true]) {
       await page.evaluate((on) => document.documentElement.classList.toggle('dark', on), dark);
       const textSwatch = swatch('Formatting text color');
@@ -443,8 +444,10 @@ describe('colour picker', () => {
       const onToolbar = contrast(await rgbOf(page, await fill(textSwatch)), await rgbOf(page, await backdrop(textSwatch)));
       expect(onToolbar, `text swatch, dark ${dark}`).toBeGreaterThan(3);
       expect(await fill(swatch('Formatting background color')), `no background, dark ${dark}`).toBe('rgba(0, 0, 0, 0)');
-      const linkColour = await link.evaluate((el) => getComputedStyle(el).color);
-      expect(contrast(await rgbOf(page, linkColour), await rgbOf(page, await backdrop(link))), `link, dark ${dark}`).toBeGreaterThanOrEqual(4.5);
+      for (const [name, text] of [['link', link], ['hashtag', hashtag]] as const) {
+        const colour = await text.evaluate((el) => getComputedStyle(el).color);
+        expect(contrast(await rgbOf(page, colour), await rgbOf(page, await backdrop(text))), `${name}, dark ${dark}`).toBeGreaterThanOrEqual(4.5);
+      }
     }
     for (let i = 0; i < 'plain'.length; i++) await page.keyboard.press('Shift+ArrowLeft');
     await settle(page);
