@@ -8,7 +8,7 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import type { RunningHost } from './support/host';
-import { startOnSamples } from './support/editorWindow';
+import { openLeafInWindow, startOnSamples } from './support/editorWindow';
 import { createItem, getDatabase, getItem, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
@@ -46,17 +46,7 @@ async function storedBlocks(): Promise<StoredNode[]> {
   return JSON.parse((await getItem(LEAF))!.notes).root.children;
 }
 
-async function openEditor(context: BrowserContext): Promise<{ page: Page; editor: Locator }> {
-  const page = await context.newPage();
-  page.on('console', (msg) => {
-    if (msg.type() === 'error') consoleErrors.push(msg.text());
-  });
-  await page.goto(`${host.origin}/editor?id=${LEAF}&token=${host.token}`);
-  const editor = page.getByTestId('note-editor');
-  await editor.waitFor();
-  await editor.click();
-  return { page, editor };
-}
+const openEditor = (context: BrowserContext) => openLeafInWindow(context, host, LEAF, consoleErrors);
 
 beforeAll(async () => {
   ({ host, browser } = await startOnSamples());

@@ -5,6 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
 import { launchBrowser } from './support/browser';
+import { openLeafInWindow } from './support/editorWindow';
 import { setTransport } from '@bridge/host';
 import { createItem, deleteTag, getAllTags, getDatabase, getItem, initDatabase } from '../store';
 
@@ -35,14 +36,7 @@ function watch(page: Page): Page {
   return page;
 }
 
-async function openEditorWindow(id: string): Promise<Page> {
-  const page = watch(await context.newPage());
-  await page.goto(`${host.origin}/editor?id=${id}&token=${host.token}`);
-  const editor = page.getByTestId('note-editor');
-  await editor.waitFor();
-  await editor.click();
-  return page;
-}
+const openEditorWindow = async (id: string): Promise<Page> => (await openLeafInWindow(context, host, id, consoleErrors)).page;
 
 beforeAll(async () => {
   host = await startHost();

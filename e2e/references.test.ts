@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { RunningHost } from './support/host';
-import { startOnSamples } from './support/editorWindow';
+import { openLeafInWindow, startOnSamples } from './support/editorWindow';
 import { createItem, getDatabase, getItem, updateItemWithNotes } from '../store';
 
 let host: RunningHost;
@@ -29,17 +29,7 @@ async function addLeaf(id: string, title: string, minutesAgo: number, status = '
   await createItem(BRANCH, { ...model, id, title, status, notes: EMPTY, tags: [], comments: [], followUpDate: null, createdAt: at, updatedAt: at });
 }
 
-async function openEditor(id: string): Promise<Page> {
-  const page = await context.newPage();
-  page.on('console', (msg) => {
-    if (msg.type() === 'error') consoleErrors.push(msg.text());
-  });
-  await page.goto(`${host.origin}/editor?id=${id}&token=${host.token}`);
-  const editor = page.getByTestId('note-editor');
-  await editor.waitFor();
-  await editor.click();
-  return page;
-}
+const openEditor = async (id: string): Promise<Page> => (await openLeafInWindow(context, host, id, consoleErrors)).page;
 
 beforeAll(async () => {
   ({ host, browser } = await startOnSamples());

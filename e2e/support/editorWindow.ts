@@ -1,7 +1,7 @@
 // For tests of the stand-alone editor window: a host whose first start wrote
 // the sample leafs, the store wired to it (to write a leaf's body before the
 // window opens and read it back), and the pieces of a stored note body.
-import type { Browser, Page } from 'playwright-core';
+import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { setTransport } from '@bridge/host';
 import { getItem, initDatabase, updateItemWithNotes } from '../../store';
 import { startHost, type RunningHost } from './host';
@@ -18,6 +18,27 @@ export async function startOnSamples(): Promise<{ host: RunningHost; browser: Br
   setTransport(host.transport('main'), 'custom', 'main');
   await initDatabase(null);
   return { host, browser };
+}
+
+/**
+ * Opens leaf `id` in an editor window (a page of `context`) and clicks into
+ * its editor; the page's console errors are added to `errors`.
+ */
+export async function openLeafInWindow(
+  context: BrowserContext,
+  host: RunningHost,
+  id: string,
+  errors: string[],
+): Promise<{ page: Page; editor: Locator }> {
+  const page = await context.newPage();
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') errors.push(msg.text());
+  });
+  await page.goto(`${host.origin}/editor?id=${encodeURIComponent(id)}&token=${host.token}`);
+  const editor = page.getByTestId('note-editor');
+  await editor.waitFor();
+  await editor.click();
+  return { page, editor };
 }
 
 /** Stores `notes` as the body of leaf `id`. */
