@@ -3,7 +3,9 @@
 // note editor dialog and in an editor window, and typing at its end.
 // Goals: under 300 ms to open, under 16 ms per keystroke.
 //
-// Usage: node bench/editor_open.mjs [--runs N] [--keys N]
+// Usage: node bench/editor_open.mjs [--runs N] [--keys N] [--leafs N]
+//   --leafs N     the note joins the generated workspace of N leafs
+//                 (bench/data/generate.mjs) instead of the sample data
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //
@@ -29,6 +31,7 @@ const opt = (name, fallback) => {
 };
 const RUNS = opt('runs', 5);
 const KEYS = opt('keys', 40);
+const LEAFS = opt('leafs', 0);
 
 // --- the 1 MB note -----------------------------------------------------------
 
@@ -94,7 +97,7 @@ function bigNote() {
 
 // --- host and browser ----------------------------------------------------------
 
-const home = benchHome(0);
+const home = benchHome(LEAFS, { quiet: true });
 const host = await startBrowserHost({ home });
 const url = host.url;
 const { origin, searchParams } = new URL(url);
@@ -171,21 +174,23 @@ const p95 = (v) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floo
 const fmt = (v) => `median ${median(v).toFixed(1)} ms, p95 ${p95(v).toFixed(1)} ms, max ${Math.max(...v).toFixed(1)} ms`;
 
 try {
-  // Start-up creates the database with the sample data; then the big leaf joins it.
+  // Start-up creates the database with the sample data (or opens the
+  // generated one); then the big leaf joins the branch shown first.
   const setup = await browser.newPage();
   await setup.goto(url);
   await setup.waitForFunction(() => document.documentElement.dataset.vantrelReady === 'true', null, { timeout: 60_000 });
   await setup.close();
   const dbPath = await call('get_database_path', { storageLocation: null });
   const db = await call('sql.load', { db: 'sqlite:' + dbPath });
+  const [shown] = await call('sql.select', { db, query: 'SELECT id FROM clients ORDER BY rowid LIMIT 1', values: [] });
   const notes = bigNote();
   const now = new Date().toISOString();
   await call('sql.execute', {
     db,
     query: 'INSERT INTO items (id, client_id, title, notes, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
-    values: ['item-big', 'client-1', 'Big note', notes, now, now, 'none', 'type-1', null, '', 'none'],
+    values: ['item-big', shown.id, 'Big note', notes, now, now, 'none', 'type-1', null, '', 'none'],
   });
-  console.log(`note: ${(notes.length / 1024 / 1024).toFixed(2)} MB`);
+  console.log(`note: ${(notes.length / 1024 / 1024).toFixed(2)} MB, workspace: ${LEAFS ? `${LEAFS} leafs` : 'sample data'}`);
 
   const dialogOpen = { first: [], whole: [], editable: [] };
   const windowOpen = { first: [], whole: [], editable: [] };

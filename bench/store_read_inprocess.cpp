@@ -29,7 +29,9 @@ double cpu_ms() {
 
 const char* const kStatements[] = {
     "SELECT id, name FROM clients",
-    "SELECT * FROM items",
+    // The leaf records without their bodies, as the store reads them.
+    "SELECT id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority "
+    "FROM items",
     "SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id",
     "SELECT * FROM comments",
     "SELECT id, name FROM tags ORDER BY name",

@@ -12,6 +12,7 @@ import {
   getTemplates,
   initDatabase,
 } from '../../store/index';
+import { LEAF_COLUMNS } from '../../store/rows';
 
 interface Figures {
   transport: string;
@@ -67,7 +68,7 @@ async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
   const db = await getDatabase();
   for (const query of [
     'SELECT id, name FROM clients',
-    'SELECT * FROM items',
+    `SELECT ${LEAF_COLUMNS} FROM items`,
     'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id',
     'SELECT * FROM comments',
     'SELECT id, name FROM tags ORDER BY name',
