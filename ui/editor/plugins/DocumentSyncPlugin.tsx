@@ -17,11 +17,22 @@ export const REPORT_MAX_WAIT_MS = 1000;
 export const LOAD_TAG = 'vantrel-load';
 
 /** A stored document with more top-level blocks than this is built in parts, these first. */
-export const FIRST_PART_BLOCKS = 60;
-/** Each later part aims at this much work: frames keep coming while it is built, and few enough of them. */
-const PART_BUDGET_MS = 50;
-const MIN_PART_BLOCKS = 20;
-const MAX_PART_BLOCKS = 5000;
+export const FIRST_PART_BLOCKS = 40;
+// Every frame between two parts costs the drawing of the page (in the native
+// web view under load 100–250 ms), so the parts grow quickly: each at most
+// four times the one before, aiming at this much work, never smaller.
+const PART_BUDGET_MS = 200;
+const PART_GROWTH = 4;
+
+/** Soon, as a task of its own: unlike timers, not slowed down in a window its web view counts as hidden. */
+function nextTask(run: () => void): void {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    run();
+  };
+  channel.port2.postMessage(null);
+}
 
 /** After the next frame has been drawn (or a moment later in a window that draws none). */
 function afterNextPaint(run: () => void): void {
@@ -33,7 +44,7 @@ function afterNextPaint(run: () => void): void {
     run();
   };
   const fallback = setTimeout(once, 100);
-  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(once, 0));
+  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => nextTask(once));
 }
 
 /** How many earlier reports are still recognised when handed back. */
@@ -133,10 +144,14 @@ export function DocumentSyncPlugin({ initialValue, onChange, onLoaded }: Documen
       const started = performance.now();
       build.appendNext(partSize);
       if (!build.done) {
-        // Every part about the same work on this machine, whatever its load.
+        // Never smaller: the first part also pays for warming up the code, and a
+        // moment of load says little about the next part.
         const spent = Math.max(1, performance.now() - started);
-        partSize = Math.max(MIN_PART_BLOCKS, Math.min(MAX_PART_BLOCKS, Math.round((partSize * PART_BUDGET_MS) / spent)));
-        afterNextPaint(step);
+        partSize = Math.min(partSize * PART_GROWTH, Math.max(partSize, Math.round((partSize * PART_BUDGET_MS) / spent)));
+        // The first screen is drawn before anything else is built; later
+        // parts only yield, and the page draws between them when a frame is due.
+        if (partsBuilt === 1) afterNextPaint(step);
+        else nextTask(step);
         return;
       }
       building.current = null;

@@ -111,12 +111,18 @@ describe('the focus once a long note is built', () => {
         <NoteEditor initialValue={NOTE} />
       </>,
     );
-    const { root, editor } = editorOf(view.container);
+    const { root } = editorOf(view.container);
     const title = view.getByLabelText('Title');
-    // Past the first part: its first screen has been drawn.
-    await waitFor(() => expect(blocksShown(editor)).toBeGreaterThan(FIRST_PART_BLOCKS), { timeout: 20_000 });
-    if (moveIt) title.focus();
+    // As soon as the second part is in (its first screen has been drawn), before the next one.
+    const watch = new MutationObserver(() => {
+      if (moveIt && root.childElementCount > FIRST_PART_BLOCKS && root.hasAttribute('aria-busy')) {
+        watch.disconnect();
+        title.focus();
+      }
+    });
+    watch.observe(root, { childList: true });
     await built(root);
+    watch.disconnect();
     expect(document.activeElement).toBe(moveIt ? title : root);
   }, 30_000);
 });
