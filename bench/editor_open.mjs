@@ -23,6 +23,7 @@ import { randomBytes } from 'node:crypto';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { hostCaller } from './support/hostCall.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -102,16 +103,7 @@ const host = await startBrowserHost({ home });
 const url = host.url;
 const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
-async function call(cmd, a) {
-  const r = await fetch(origin + '/ipc', {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
-    body: JSON.stringify({ cmd, args: a, label: 'main' }),
-  });
-  const body = await r.json();
-  if (body.error) throw new Error(`${cmd}: ${body.error}`);
-  return body.ok;
-}
+const call = hostCaller({ origin, token });
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',

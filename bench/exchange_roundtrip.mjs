@@ -15,6 +15,7 @@ import { readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome, benchStorage } from './support/workspace.mjs';
+import { hostCaller } from './support/hostCall.mjs';
 
 const args = process.argv.slice(2);
 const at = args.indexOf('--leafs');
@@ -30,16 +31,7 @@ const host = await startBrowserHost({ home });
 const { chromium } = await import('playwright-core');
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
 
-async function call(cmd, callArgs) {
-  const response = await fetch(`${host.origin}/ipc`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': host.token },
-    body: JSON.stringify({ cmd, args: callArgs, label: 'main' }),
-  });
-  const body = await response.json();
-  if (body.error) throw new Error(body.error);
-  return body.ok;
-}
+const call = hostCaller(host);
 const db = `sqlite:${path.join(storage, 'vantrel.db')}`;
 const counts = async () => {
   const out = {};

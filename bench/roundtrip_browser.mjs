@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { hostCaller } from './support/hostCall.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const exe = process.argv[2] ?? process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
@@ -37,16 +38,7 @@ const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
 const db = `sqlite:${path.join(home, 'bench.db')}`;
 
-async function call(cmd, args) {
-  const res = await fetch(`${origin}/ipc`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
-    body: JSON.stringify({ cmd, args, label: 'main' }),
-  });
-  const body = await res.json();
-  if ('error' in body) throw new Error(`${cmd}: ${body.error}`);
-  return body.ok;
-}
+const call = hostCaller({ origin, token });
 
 await call('sql.load', { db });
 await call('sql.execute', {

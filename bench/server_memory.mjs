@@ -11,6 +11,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { hostCaller } from './support/hostCall.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const exe = process.argv[2] ?? process.env.VANTREL_BIN ?? path.join(root, 'build/src/vantrel');
@@ -42,16 +43,7 @@ const rssMb = () => {
   const line = readFileSync(`/proc/${host.pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
   return Math.round(Number(line[1]) / 1024);
 };
-async function call(cmd, args) {
-  const res = await fetch(`${origin}/ipc`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
-    body: JSON.stringify({ cmd, args, label: 'main' }),
-  });
-  const body = await res.json();
-  if ('error' in body) throw new Error(`${cmd}: ${body.error}`);
-  return body.ok;
-}
+const call = hostCaller({ origin, token });
 
 const file = path.join(home, 'large.txt');
 const db = `sqlite:${path.join(home, 'bench.db')}`;

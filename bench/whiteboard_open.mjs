@@ -15,6 +15,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { hostCaller } from './support/hostCall.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -62,16 +63,7 @@ const url = await new Promise((resolve, reject) => {
 });
 const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
-async function call(cmd, a) {
-  const r = await fetch(origin + '/ipc', {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
-    body: JSON.stringify({ cmd, args: a, label: 'main' }),
-  });
-  const body = await r.json();
-  if (body.error) throw new Error(`${cmd}: ${body.error}`);
-  return body.ok;
-}
+const call = hostCaller({ origin, token });
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
   headless: true,
