@@ -19,7 +19,9 @@
 //                  panel and the sidebar counts were committed (the page's
 //                  "vantrel-search-drawn" mark); measured like "typed drawn"
 // The goal (median <= 16 ms, p95 <= 33 ms) is read on "results frame" over
-// the warm rounds together.
+// the warm rounds together. Per round also the page's main-thread CPU time
+// per keystroke (the browser's own thread clock): on a busy machine the wall
+// times above mostly measure waiting for a core, this figure much less.
 // The first round starts with a cold plain-text cache; later rounds are warm.
 import { rmSync } from 'node:fs';
 import { chromium } from 'playwright-core';
@@ -54,6 +56,9 @@ const stats = (xs) => {
 
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1000;
   page.on('console', (msg) => {
     if (msg.type() === 'error') console.error('page:', msg.text());
   });
@@ -66,6 +71,7 @@ try {
   for (const [kind, query] of Object.entries(QUERIES)) {
     const warm = [];
     for (let round = 0; round < ROUNDS; round++) {
+      const cpuBefore = await threadTime();
       const times = await page.evaluate(async (query) => {
         const input = document.querySelector('[data-testid="search-field"]');
         const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
@@ -119,12 +125,15 @@ try {
         await type('');
         return { out, count };
       }, query);
+      const cpu = (await threadTime()) - cpuBefore;
       const label = `${kind} "${query}" round ${round + 1}${round === 0 && kind === 'text' ? ' (cold cache)' : ''}`;
       console.log(`${label}: ${times.count}`);
       console.log(`  search:          ${stats(times.out.map((t) => t.search))}`);
       console.log(`  typed drawn:     ${stats(times.out.map((t) => t.typed))}`);
       console.log(`  results drawn:   ${stats(times.out.map((t) => t.results))}`);
       if (times.out.every((t) => !Number.isNaN(t.drawn))) console.log(`  results frame:   ${stats(times.out.map((t) => t.drawn))}`);
+      // The cleared field before and after the typing counts too: query length + 2 changes.
+      console.log(`  main-thread cpu: ${(cpu / (query.length + 2)).toFixed(1)} ms per keystroke`);
       if (round > 0) warm.push(...times.out);
     }
     // The goal's figures: every keystroke of the warm rounds together.
