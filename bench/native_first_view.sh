@@ -3,7 +3,10 @@
 # navigation start to the first frame drawn with a leaf row, taken inside the
 # main page, with the sample data beside the 10,000-leaf benchmark workspace,
 # runs alternating so both see the same machine load. Goal: the large
-# workspace takes at most 1.25x the sample's time.
+# workspace takes at most 1.25x the sample's time. Beside it, "first row
+# painted": the first task after the frame that drew the row (the next frame,
+# which the first-view figure waits for, also waits until WebKit has shown
+# that one).
 #
 # Each workspace gets its own home folder, started once before the runs (the
 # first start writes the sample data and the configuration, and WebKit fills
@@ -56,6 +59,7 @@ one_start() {
 }
 
 ms() { sed -n 's/^first view: \([0-9]*\) ms.*/\1/p' <<<"$1"; }
+painted_ms() { sed -n 's/.*its frame painted \([0-9]*\) ms.*/\1/p' <<<"$1"; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
 range() { sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {if (NR) print lo "-" hi}'; }
 
@@ -63,6 +67,8 @@ one_start sample >/dev/null
 one_start large >/dev/null
 : >"$work/sample.ms"
 : >"$work/large.ms"
+: >"$work/sample.painted"
+: >"$work/large.painted"
 for run in $(seq 1 "$runs"); do
   for kind in sample large; do
     out=$(one_start "$kind")
@@ -71,10 +77,12 @@ for run in $(seq 1 "$runs"); do
     tail -n +2 <<<"$out"
     value=$(ms "$line")
     [ -n "$value" ] && echo "$value" >>"$work/$kind.ms"
+    value=$(painted_ms "$line")
+    [ -n "$value" ] && echo "$value" >>"$work/$kind.painted"
   done
 done
 s_med=$(median <"$work/sample.ms")
 l_med=$(median <"$work/large.ms")
-echo "sample data: first view $s_med ms ($(range <"$work/sample.ms"))"
-echo "$leafs leafs: first view $l_med ms ($(range <"$work/large.ms"))"
+echo "sample data: first view $s_med ms ($(range <"$work/sample.ms")); first row painted $(median <"$work/sample.painted") ms ($(range <"$work/sample.painted"))"
+echo "$leafs leafs: first view $l_med ms ($(range <"$work/large.ms")); first row painted $(median <"$work/large.painted") ms ($(range <"$work/large.painted"))"
 [ -n "$s_med" ] && [ -n "$l_med" ] && echo "ratio of first-view medians: $(awk -v a="$l_med" -v b="$s_med" 'BEGIN {printf "%.2f", a / b}')"
