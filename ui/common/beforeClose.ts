@@ -20,10 +20,14 @@ declare global {
 // removed once per unregister.
 const handlers = new Set<{ run: BeforeCloseHandler }>();
 
-/** Quiet time after the last key that counts as "typing has arrived". */
-export const INPUT_QUIET_MS = 150;
-/** Longest wait for typing to arrive; the host's own limit is a few seconds. */
-export const INPUT_WAIT_LIMIT_MS = 1000;
+/**
+ * Quiet time after the last key that counts as "typing has arrived". On a
+ * busy machine the web view was seen handing keys over with gaps of over
+ * 300 ms between them, while the page itself sat idle.
+ */
+export const INPUT_QUIET_MS = 400;
+/** Longest wait for typing to arrive; the host's own limit is five seconds. */
+export const INPUT_WAIT_LIMIT_MS = 2000;
 
 const INPUT_EVENTS = ['keydown', 'keyup', 'beforeinput', 'input', 'compositionend'] as const;
 
