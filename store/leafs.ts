@@ -6,6 +6,7 @@ import { commentInsertStatement, getComments } from './comments';
 import { getDatabase, type Statement } from './connection';
 import { toIsoText } from './dates';
 import { extractPlainText } from './plainText';
+import { BODY_IS, bodyText, storedText, type StoredBody } from './storedBody';
 import type { Leaf, LeafWithNotes } from './records';
 import {
   LEAF_COLUMNS,
@@ -77,11 +78,11 @@ export async function getNoteBodies(clientId?: string): Promise<Map<string, stri
   }
   const bodies = new Map<string, string>();
   for (const ids of calls) {
-    const rows = await db.select<{ id: string; notes: string }>(
+    const rows = await db.select<{ id: string; notes: StoredBody }>(
       `SELECT id, notes FROM items WHERE id IN (${ids.map(() => '?').join(', ')})`,
       ids,
     );
-    for (const row of rows) bodies.set(row.id, row.notes);
+    for (const row of rows) bodies.set(row.id, bodyText(row.notes));
   }
   return bodies;
 }
@@ -176,13 +177,16 @@ const REWRITE_ATTEMPTS = 3;
 export async function rewriteItemNotes(id: string, rewrite: (notes: string) => string): Promise<boolean> {
   const db = await getDatabase();
   for (let attempt = 0; attempt < REWRITE_ATTEMPTS; attempt++) {
-    const [row] = await db.select<{ notes: string }>('SELECT notes FROM items WHERE id = ?', [id]);
+    const [row] = await db.select<{ notes: StoredBody }>('SELECT notes FROM items WHERE id = ?', [id]);
     if (!row) return false;
-    const next = rewrite(row.notes);
-    if (next === row.notes) return false;
+    // Bytes that are no text are left as they are.
+    const notes = storedText(row.notes);
+    if (notes === null) return false;
+    const next = rewrite(notes);
+    if (next === notes) return false;
     // The extract goes in only when the compare-and-write above changed the row.
     const written = await db.batch([
-      { query: 'UPDATE items SET notes = ? WHERE id = ? AND notes = ?', values: [next, id, row.notes] },
+      { query: `UPDATE items SET notes = ? WHERE id = ? AND ${BODY_IS}`, values: [next, id, notes] },
       {
         query: 'INSERT OR REPLACE INTO note_texts (item_id, text) SELECT ?, ? WHERE changes() > 0',
         values: [id, extractPlainText(next)],

@@ -4,6 +4,7 @@
 // its body here, a few bodies at a time, and stored for the next time.
 import { getDatabase } from './connection';
 import { extractPlainText } from './plainText';
+import { BODY_IS, bodyText, type StoredBody } from './storedBody';
 
 export interface NoteText {
   /** The leaf's updated time when the extract was read, as stored ("" if none). */
@@ -19,18 +20,18 @@ async function fillMissing(texts: Map<string, NoteText>, only: readonly string[]
   const filter = only ? ` AND id IN (${only.map(() => '?').join(', ')})` : '';
   let after = '';
   for (;;) {
-    const rows = await db.select<{ id: string; notes: string; updated_at: string }>(
+    const rows = await db.select<{ id: string; notes: StoredBody; updated_at: string }>(
       `SELECT id, notes, updated_at FROM items WHERE id > ? AND id NOT IN (SELECT item_id FROM note_texts)${filter} ORDER BY id LIMIT ${CHUNK}`,
       [after, ...(only ?? [])],
     );
     if (rows.length === 0) return;
-    for (const row of rows) texts.set(row.id, { updatedAt: row.updated_at, text: extractPlainText(row.notes) });
+    const bodies = rows.map((row) => bodyText(row.notes));
+    rows.forEach((row, i) => texts.set(row.id, { updatedAt: row.updated_at, text: extractPlainText(bodies[i]) }));
     // Stored only where the notes are still the ones the extract came from.
     await db.batch(
-      rows.map((row) => ({
-        query:
-          'INSERT OR REPLACE INTO note_texts (item_id, text) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM items WHERE id = ? AND notes = ?)',
-        values: [row.id, texts.get(row.id)!.text, row.id, row.notes],
+      rows.map((row, i) => ({
+        query: `INSERT OR REPLACE INTO note_texts (item_id, text) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM items WHERE id = ? AND ${BODY_IS})`,
+        values: [row.id, texts.get(row.id)!.text, row.id, bodies[i]],
       })),
     );
     after = rows[rows.length - 1].id;

@@ -2,6 +2,7 @@
 // their records. Dates are the only conversion.
 import { fromIsoText, toIsoText } from './dates';
 import type { Comment, Leaf, LeafWithNotes, Tag, Template } from './records';
+import { bodyText, type StoredBody } from './storedBody';
 
 export interface ClientRow {
   id: string;
@@ -23,7 +24,7 @@ export interface ItemRow {
 }
 
 export interface ItemRowWithNotes extends ItemRow {
-  notes: string;
+  notes: StoredBody;
 }
 
 /** Every column of `items` but `notes`: what the reads of leaf records select. */
@@ -58,7 +59,7 @@ export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Lea
 }
 
 export function leafWithNotesFromRow(row: ItemRowWithNotes, tags: Tag[], comments: Comment[]): LeafWithNotes {
-  return { ...leafFromRow(row, tags, comments), notes: row.notes };
+  return { ...leafFromRow(row, tags, comments), notes: bodyText(row.notes) };
 }
 
 export function commentFromRow(row: CommentRow): Comment {
