@@ -77,6 +77,37 @@ try {
     pills = (await page.$$eval('[data-section] h2 + span', (els) => els.map((e) => e.textContent))).join('/');
     console.log(`run ${run + 1}: ${ms.toFixed(0)} ms to cards drawn, ${cards} cards in the page, section counts ${pills}`);
   }
+  // Every card must stay reachable: scroll down a screen at a time and
+  // collect the cards met, which must be every counted card, once, in order.
+  const walk = await page.evaluate(async () => {
+    const scroller = document.querySelector('[data-testid="dashboard"]');
+    const nextFrame = () => new Promise((r) => requestAnimationFrame(r));
+    const seen = [];
+    const known = new Set();
+    let outOfOrder = 0;
+    let steps = 0;
+    for (let top = 0; ; top += scroller.clientHeight * 0.9) {
+      scroller.scrollTop = top;
+      scroller.dispatchEvent(new Event('scroll'));
+      await nextFrame();
+      await nextFrame();
+      steps++;
+      const view = scroller.getBoundingClientRect();
+      for (const card of scroller.querySelectorAll('[data-leaf-id]')) {
+        const r = card.getBoundingClientRect();
+        if (r.bottom < view.top || r.top > view.bottom) continue;
+        const id = `${card.closest('[data-section]').dataset.section}:${card.dataset.leafId}`;
+        if (known.has(id)) continue;
+        if (seen.length > 0 && card.compareDocumentPosition(document.querySelector(`[data-leaf-id="${seen[seen.length - 1].split(':')[1]}"]`) ?? card) & Node.DOCUMENT_POSITION_FOLLOWING) outOfOrder++;
+        known.add(id);
+        seen.push(id);
+      }
+      if (top + scroller.clientHeight >= scroller.scrollHeight) break;
+    }
+    return { seen: seen.length, outOfOrder, steps, height: scroller.scrollHeight };
+  });
+  const counted = pills.split('/').reduce((a, b) => a + Number(b), 0);
+  console.log(`scrolled through in ${walk.steps} screens (${walk.height} px): ${walk.seen} of ${counted} counted cards met, ${walk.outOfOrder} out of order`);
   console.log(`click -> cards drawn: ${stats(drawn)}`);
   console.log(`main-thread time over it (includes the waits): ${stats(cpu)}`);
 } finally {
