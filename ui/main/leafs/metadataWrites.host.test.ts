@@ -114,4 +114,28 @@ describe('metadata writes from the main window', () => {
     expect((await store.getNoteTexts()).get('item-1')?.text).toBe('plain raw words');
     expect((await db.select("SELECT text FROM note_texts WHERE item_id = 'item-1'"))).toEqual([{ text: 'plain raw words' }]);
   });
+
+  // Bodies written as a BLOB by another tool or raw SQL: UTF-8 bytes of the
+  // body, and bytes that are no text at all.
+  it.each([
+    ['UTF-8 bytes', `X'${Buffer.from(BODY, 'utf8').toString('hex')}'`, BODY],
+    ['bytes that are no text', "X'416C706861FF80E282'", '{"unreadableStoredBytes":"416C706861FF80E282"}'],
+  ])('a body stored as %s stays byte for byte through metadata writes and tag removal; a duplicate copies what it reads', async (_case, bytesSql, readsAs) => {
+    const { store, current, storedNotes, handleUpdateItem, handleHashtagsRemoved } = await setup();
+    const db = await store.getDatabase();
+    await db.execute(`UPDATE items SET notes = ${bytesSql} WHERE id = 'item-1'`);
+    const blob = async () => (await db.select<{ kind: string }>("SELECT typeof(notes) AS kind FROM items WHERE id = 'item-1'"))[0].kind;
+    const before = await storedNotes();
+    expect(await blob()).toBe('blob');
+
+    expect(await handleUpdateItem({ ...current(), title: 'Renamed', tags: current().tags.filter((t) => t.name !== 'other') })).toBe(true);
+    await handleHashtagsRemoved(current().id, ['other']);
+    expect((await storedNotes()).hex).toBe(before.hex);
+    expect(await blob()).toBe('blob');
+
+    const { handleDuplicateItem } = await import('./leafActions');
+    const copy = await handleDuplicateItem(current());
+    expect((await store.getItem(copy!.id))?.notes).toBe(readsAs);
+    expect((await storedNotes()).hex).toBe(before.hex);
+  });
 });
