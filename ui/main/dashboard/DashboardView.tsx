@@ -7,7 +7,7 @@ import { setWorkspace, useWorkspace } from '../state/workspace';
 import { findLeaf } from '@store/findLeaf';
 import { FilterButton } from '../filter/FilterButton';
 import { LeafContextMenu, leafIdAt } from '../leafs/LeafContextMenu';
-import { useRowWindow } from '../search/useRowWindow';
+import { useRowWindow } from '@common/windowing/useRowWindow';
 import { buildDashboard, dateTerms, type DashboardRow, type SectionId } from './dashboardRules';
 import { dashboardPieces, type DashboardPiece } from './dashboardLayout';
 import { DashboardCard } from './DashboardCard';

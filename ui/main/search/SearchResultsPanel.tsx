@@ -10,7 +10,7 @@ import { groupRows, plural } from './resultText';
 import { TITLE_BAR_HEIGHT_VARIABLE } from '../frame/titleBarArea';
 import type { RankedHits, SearchResult } from './rankedHits';
 import type { LeafType } from '@store/records';
-import { useRowWindow } from './useRowWindow';
+import { useRowWindow } from '@common/windowing/useRowWindow';
 
 /** The panel and its dimming start below the window's own title bar (native window only). */
 const BELOW_TITLE_BAR = { top: `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)` };

@@ -4,8 +4,8 @@
 // the drawn rows are looked at by key: a list of thousands of rows costs a
 // walk over an array of numbers per render, nothing per row beyond that.
 import { useCallback, useEffect, useMemo, useRef, useState, type RefObject } from 'react';
-import { rowWindow, type RowWindow } from '@common/windowing/rowWindow';
-import { useScrollViewport } from '@common/windowing/useScrollViewport';
+import { rowWindow, type RowWindow } from './rowWindow';
+import { useScrollViewport } from './useScrollViewport';
 
 /** Drawn beyond each edge of the viewport, so a quick scroll finds rows ready. */
 const MARGIN = 600;
