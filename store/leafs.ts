@@ -179,7 +179,7 @@ export async function rewriteItemNotes(id: string, rewrite: (notes: string) => s
   for (let attempt = 0; attempt < REWRITE_ATTEMPTS; attempt++) {
     const [row] = await db.select<{ notes: StoredBody }>('SELECT notes FROM items WHERE id = ?', [id]);
     if (!row) return false;
-    // Bytes that are no text are left as they are.
+    // Bytes that are no text are left as they are (their stand-in is no text to rewrite).
     const notes = storedText(row.notes);
     if (notes === null) return false;
     const next = rewrite(notes);

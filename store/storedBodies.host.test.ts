@@ -84,6 +84,9 @@ describe('a body stored as a BLOB', () => {
     expect(JSON.stringify(shown)).toContain(BROKEN_HEX);
     expect((await store.getNoteBodies('client-1')).get('leaf-bytes')).toBe(notes);
     expect(typeof (await store.getNoteTexts()).get('leaf-bytes')!.text).toBe('string');
+    // Its extract is stored too, not computed again at every start.
+    const db = await store.getDatabase();
+    expect(await db.select('SELECT item_id FROM note_texts WHERE item_id = ?', ['leaf-bytes'])).toHaveLength(1);
 
     expect(await store.rewriteItemNotes('leaf-bytes', (text) => text + ' ')).toBe(false);
     expect(await stored('leaf-bytes')).toEqual({ kind: 'blob', hex: BROKEN_HEX });

@@ -8,6 +8,7 @@
 export type StoredBody = string | number[] | number | null;
 
 const utf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+const STAND_IN_KEY = 'unreadableStoredBytes';
 
 /** The body as text, or null for bytes that are no UTF-8 (a rewrite leaves those alone). */
 export function storedText(stored: StoredBody): string | null {
@@ -30,12 +31,14 @@ export function bodyText(stored: StoredBody): string {
   const text = storedText(stored);
   if (text !== null) return text;
   const hex = Array.from(stored as number[], (b) => b.toString(16).padStart(2, '0')).join('');
-  return JSON.stringify({ unreadableStoredBytes: hex.toUpperCase() });
+  return JSON.stringify({ [STAND_IN_KEY]: hex.toUpperCase() });
 }
 
 /**
  * SQL for "the body column still holds `?`", given the text `bodyText` made
- * of it: a body stored as UTF-8 bytes compares as its text. A stand-in for
- * other bytes matches nothing, so nothing is written over them.
+ * of it: a body stored as UTF-8 bytes compares as its text, other bytes as
+ * their stand-in (json_object writes it as JSON.stringify does).
  */
-export const BODY_IS = "(CASE WHEN typeof(notes) = 'blob' THEN CAST(notes AS TEXT) ELSE notes END) = ?";
+export const BODY_IS =
+  "? IN (CASE WHEN typeof(notes) = 'blob' THEN CAST(notes AS TEXT) ELSE notes END, " +
+  `CASE WHEN typeof(notes) = 'blob' THEN json_object('${STAND_IN_KEY}', hex(notes)) END)`;
