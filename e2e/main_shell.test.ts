@@ -146,6 +146,8 @@ describe('main window shell', () => {
     await expect.poll(branchNames).toEqual(['Zeta', 'New Branch', 'Getting Started']);
     await page.getByRole('heading', { name: 'Zeta' }).waitFor();
     await page.getByRole('button', { name: 'Done editing' }).click();
+    // Outside edit mode the rows are plain again: no grip to drag by.
+    await expect.poll(() => page.getByTestId('branch-grip').count()).toBe(0);
 
     await settle();
     const config = await loadConfig();

@@ -1,52 +1,54 @@
 // One branch in the sidebar: plain, in edit mode (grip, pencil, trash), or
-// with its name being edited.
-import { useSortable } from '@dnd-kit/sortable';
-import { CSS } from '@dnd-kit/utilities';
+// with its name being edited. The row draws the same in and out of edit mode;
+// only in edit mode does the sortable list hand it what dragging needs.
 import type { Branch } from '@store/records';
 import { GripVertical, Pencil, Trash2 } from 'lucide-react';
-import { memo } from 'react';
+import { memo, type CSSProperties, type HTMLAttributes } from 'react';
 import { handleSelectBranch } from '../state/navigation';
 import { useWorkspace } from '../state/workspace';
 import { startEditingBranch } from './branchActions';
 import { BranchRenameField } from './BranchRenameField';
 
+/** What edit mode adds to a row: the node the list measures, the grip that starts a drag, and the row's motion. */
+export interface BranchRowDrag {
+  setNodeRef: (node: HTMLElement | null) => void;
+  setActivatorNodeRef: (node: HTMLElement | null) => void;
+  gripProps: HTMLAttributes<HTMLButtonElement>;
+  style: CSSProperties;
+}
+
 export interface BranchRowProps {
   branch: Branch;
   active: boolean;
-  editMode: boolean;
   renaming: boolean;
   onRequestDelete: (branch: Branch) => void;
+  /** Present in edit mode only: the row then shows its grip, pencil and trash. */
+  drag?: BranchRowDrag;
 }
 
 /** Drawn again only when one of its props changed; a search redraws just the counts that moved. */
-export const BranchRow = memo(function BranchRow({ branch, active, editMode, renaming, onRequestDelete }: BranchRowProps) {
-  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
-    id: branch.id,
-    disabled: !editMode || renaming,
-  });
-
+export const BranchRow = memo(function BranchRow({ branch, active, renaming, onRequestDelete, drag }: BranchRowProps) {
   return (
     <div
-      ref={setNodeRef}
+      ref={drag?.setNodeRef}
       data-nav-id={branch.id}
       data-testid="branch-row"
       data-branch-name={branch.name}
-      style={{ transform: CSS.Transform.toString(transform), transition, opacity: isDragging ? 0 : 1 }}
+      style={drag?.style}
       onClick={() => {
         if (!renaming) handleSelectBranch(branch);
       }}
       className="group relative z-10 mx-3 flex cursor-pointer items-center gap-1.5 rounded-md px-3 py-1.5 text-sm hover:bg-gray-200/60 dark:hover:bg-gray-800/60"
     >
-      {editMode && (
+      {drag && (
         <button
           type="button"
-          ref={setActivatorNodeRef}
+          ref={drag.setActivatorNodeRef}
           aria-label={`Drag ${branch.name}`}
           data-testid="branch-grip"
           onClick={(e) => e.stopPropagation()}
           className="-ml-1.5 cursor-grab touch-none rounded p-0.5 text-gray-400 hover:text-gray-600 focus:outline-none focus-visible:ring-2 focus-visible:ring-blue-500 dark:hover:text-gray-200"
-          {...attributes}
-          {...listeners}
+          {...drag.gripProps}
         >
           <GripVertical size={14} />
         </button>
@@ -63,7 +65,7 @@ export const BranchRow = memo(function BranchRow({ branch, active, editMode, ren
             {branch.name}
           </span>
           <ResultCount branchId={branch.id} />
-          {editMode && (
+          {drag && (
             <span className="hidden items-center gap-0.5 group-hover:flex">
               <button
                 type="button"
