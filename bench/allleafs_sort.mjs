@@ -15,9 +15,9 @@
 import { rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -32,11 +32,7 @@ const home = benchHome(LEAFS);
 const host = await startBrowserHost({ home, onOutput: (d) => process.env.BENCH_VERBOSE && process.stderr.write('host: ' + d) });
 const url = host.url;
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 try {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const loadStart = Date.now();

@@ -11,9 +11,9 @@
 // a card is in the document (a frame callback runs before that frame is
 // painted), and the main-thread time of the page over the same span.
 import { rmSync } from 'node:fs';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -25,11 +25,7 @@ const RUNS = opt('runs', 5);
 
 const home = benchHome(LEAFS);
 const host = await startBrowserHost({ home });
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 
 const stats = (xs) => {
   const s = [...xs].sort((a, b) => a - b);

@@ -20,10 +20,10 @@
 import { rmSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { randomBytes } from 'node:crypto';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
 import { hostCaller } from './support/hostCall.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -105,11 +105,7 @@ const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
 const call = hostCaller({ origin, token });
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 
 // In the page: resolves with performance.now() of three frames, each the
 // first frame that begins after the moment it names:

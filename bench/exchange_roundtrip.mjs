@@ -16,6 +16,7 @@ import path from 'node:path';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome, benchStorage } from './support/workspace.mjs';
 import { hostCaller } from './support/hostCall.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const at = args.indexOf('--leafs');
@@ -28,8 +29,7 @@ const backups = path.join(storage, 'backups');
 const peakMiB = (pid) => Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
 
 const host = await startBrowserHost({ home });
-const { chromium } = await import('playwright-core');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+const browser = await launchBenchBrowser();
 
 const call = hostCaller(host);
 const db = `sqlite:${path.join(storage, 'vantrel.db')}`;

@@ -18,7 +18,8 @@ import { rmSync } from 'node:fs';
 import { benchHome } from './support/workspace.mjs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchBenchBrowser } from './support/browser.mjs';
+import { FIRST_VIEW_MARK, LONG_TASKS } from './support/firstView.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -58,25 +59,12 @@ async function startHost(leafs) {
   return { url, home, call, stop: () => { host.kill('SIGTERM'); rmSync(home, { recursive: true, force: true }); } };
 }
 
-// Marks the first frame with a leaf row; counts host calls; records long tasks.
+// Counts host calls.
 const WATCH = `
   (() => {
     window.__calls = 0;
     const fetch0 = window.fetch;
     window.fetch = (...a) => { if (String(a[0]).includes('/ipc')) window.__calls++; return fetch0(...a); };
-    window.__long = [];
-    try {
-      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__long.push([e.startTime, e.duration]); })
-        .observe({ type: 'longtask', buffered: true });
-    } catch {}
-    const check = () => {
-      if (document.querySelector('[role="row"][data-leaf-id]')) {
-        requestAnimationFrame(() => { window.__firstView = performance.now(); });
-        return;
-      }
-      requestAnimationFrame(check);
-    };
-    requestAnimationFrame(check);
   })();
 `;
 
@@ -85,6 +73,8 @@ const range = (xs) => `${Math.min(...xs).toFixed(0)}-${Math.max(...xs).toFixed(0
 
 async function firstView(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await page.addInitScript(LONG_TASKS);
+  await page.addInitScript(FIRST_VIEW_MARK);
   await page.addInitScript(WATCH);
   await page.goto(url);
   await page.waitForFunction(() => window.__firstView !== undefined, null, { timeout: 180_000 });
@@ -110,11 +100,7 @@ async function focusOnce(page) {
 
 const big = await startHost(LEAFS);
 const sample = await startHost(0);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 try {
   // The first load of an empty database writes the sample data.
   (await firstView(browser, sample.url)).page.close();

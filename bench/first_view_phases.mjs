@@ -16,9 +16,10 @@
 //   --calls       print every run's chain of host calls
 import { execSync } from 'node:child_process';
 import { rmSync } from 'node:fs';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
+import { FIRST_VIEW_MARK, LONG_TASKS } from './support/firstView.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -35,8 +36,7 @@ async function startHost(leafs) {
   return { url: host.url, stop: async () => { await host.stop(); rmSync(home, { recursive: true, force: true }); } };
 }
 
-// Wraps fetch to time every host call; records long tasks; marks the first
-// frame with a leaf row.
+// Wraps fetch to time every host call.
 const WATCH = `
   (() => {
     window.__calls = [];
@@ -53,24 +53,13 @@ const WATCH = `
       entry.bytes = text.length;
       return r;
     };
-    window.__long = [];
-    try {
-      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__long.push([e.startTime, e.duration]); })
-        .observe({ type: 'longtask', buffered: true });
-    } catch {}
-    const check = () => {
-      if (document.querySelector('[role="row"][data-leaf-id]')) {
-        requestAnimationFrame(() => { window.__firstView = performance.now(); });
-        return;
-      }
-      requestAnimationFrame(check);
-    };
-    requestAnimationFrame(check);
   })();
 `;
 
 async function firstView(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await page.addInitScript(LONG_TASKS);
+  await page.addInitScript(FIRST_VIEW_MARK);
   await page.addInitScript(WATCH);
   await page.goto(url);
   await page.waitForFunction(() => window.__firstView !== undefined, null, { timeout: 180_000 });
@@ -100,11 +89,7 @@ const load = () => execSync('uptime').toString().replace(/.*load/, 'load').trim(
 
 const big = await startHost(LEAFS);
 const sample = await startHost(0);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 try {
   // The first load of an empty database writes the sample data.
   await firstView(browser, sample.url);

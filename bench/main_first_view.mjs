@@ -11,8 +11,9 @@
 // first row is in the document; the start-up phases come from the console.
 import { rmSync } from 'node:fs';
 import { benchHome } from './support/workspace.mjs';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
+import { FIRST_VIEW_MARK } from './support/firstView.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -27,31 +28,13 @@ const home = benchHome(LEAFS);
 const host = await startBrowserHost({ home });
 const url = host.url;
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
-
-// Marks the first frame in which a leaf row of the branch view exists.
-const WATCH = `
-  (() => {
-    const check = () => {
-      if (document.querySelector('[role="row"][data-leaf-id]')) {
-        requestAnimationFrame(() => { window.__firstView = performance.now(); });
-        return;
-      }
-      requestAnimationFrame(check);
-    };
-    requestAnimationFrame(check);
-  })();
-`;
+const browser = await launchBenchBrowser();
 
 try {
   const times = [];
   for (let i = 0; i < RUNS; i++) {
     const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-    await page.addInitScript(WATCH);
+    await page.addInitScript(FIRST_VIEW_MARK);
     await page.goto(url);
     await page.waitForFunction(() => window.__firstView !== undefined, null, { timeout: 120_000 });
     const ms = await page.evaluate(() => window.__firstView);

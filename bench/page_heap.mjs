@@ -11,9 +11,9 @@
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 import { execSync } from 'node:child_process';
 import { rmSync } from 'node:fs';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -74,11 +74,7 @@ async function measure(browser, url, summary) {
 
 const big = await startHost(LEAFS);
 const sample = await startHost(0);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 try {
   // The first load of an empty database writes the sample data.
   await measure(browser, sample.url, false);

@@ -24,9 +24,9 @@
 // times above mostly measure waiting for a core, this figure much less.
 // The first round starts with a cold plain-text cache; later rounds are warm.
 import { rmSync } from 'node:fs';
-import { chromium } from 'playwright-core';
 import { startBrowserHost } from '../e2e/support/startHost.mjs';
 import { benchHome } from './support/workspace.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -42,11 +42,7 @@ const home = benchHome(LEAFS);
 const host = await startBrowserHost({ home });
 const url = host.url;
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 
 const stats = (xs) => {
   const s = [...xs].sort((a, b) => a - b);

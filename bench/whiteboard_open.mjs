@@ -14,8 +14,8 @@ import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { hostCaller } from './support/hostCall.mjs';
+import { launchBenchBrowser } from './support/browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -64,11 +64,7 @@ const url = await new Promise((resolve, reject) => {
 const { origin, searchParams } = new URL(url);
 const token = searchParams.get('token');
 const call = hostCaller({ origin, token });
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM_BIN ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBenchBrowser();
 try {
   const setup = await browser.newPage();
   await setup.goto(url);
