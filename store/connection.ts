@@ -3,6 +3,7 @@
 // database per connection text for the whole process, so windows share it.
 import { invoke } from '@bridge/host';
 import { loadConfig } from './config';
+import type { AppConfig } from './records';
 import { SCHEMA_STATEMENTS } from './schema';
 
 export interface ExecuteResult {
@@ -155,20 +156,59 @@ const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve,
  * returns at once and does nothing: the first call's folder wins.
  */
 export async function initDatabase(storageLocation?: string | null): Promise<void> {
+  const location = storageLocation ?? null;
+  await openDatabase(async (found) => {
+    const dbPath = await invoke<string>('get_database_path', { storageLocation: location });
+    found(location, dbPath);
+    return invoke<string>('sql.load', { db: 'sqlite:' + dbPath.replace(/\\/g, '/') });
+  });
+}
+
+/** What the host's window_start answers. */
+interface WindowStart {
+  config: AppConfig;
+  databasePath: string;
+  db: string;
+}
+
+/**
+ * The configuration, with the database opened where it puts the notes:
+ * loadConfig then initDatabase(its storage location), in one host call
+ * instead of three in a row. For a window that needs both before anything.
+ */
+export async function loadConfigAndOpenDatabase(): Promise<AppConfig> {
+  let config: AppConfig | null = null;
+  await openDatabase(async (found) => {
+    const start = await invoke<WindowStart>('window_start');
+    config = start.config;
+    found(config.storage_location || null, start.databasePath);
+    return start.db;
+  });
+  // Another opening was running (it wins, as with initDatabase).
+  return config ?? loadConfig();
+}
+
+/**
+ * Runs `locate` (which names the folder and file it found, then opens the
+ * file through the host and gives its connection text), then creates
+ * missing tables and indexes. Does nothing while another opening runs.
+ */
+async function openDatabase(
+  locate: (found: (location: string | null, dbPath: string) => void) => Promise<string>,
+): Promise<void> {
   if (initializing) return;
   initializing = true;
   refusal = null;
   try {
-    const location = storageLocation ?? null;
-    const dbPath = await invoke<string>('get_database_path', { storageLocation: location });
-    lastLocation = location;
-    lastPath = dbPath;
-    console.log('🔍 Database path from backend:', dbPath);
-    console.log('🔍 Full SQLite connection string:', 'sqlite:' + dbPath);
-    const normalized = dbPath.replace(/\\/g, '/');
-    console.log('🔍 Normalized path:', normalized);
-    const loaded = await invoke<string>('sql.load', { db: 'sqlite:' + normalized });
-    connection = openHandle(typeof loaded === 'string' && loaded ? loaded : 'sqlite:' + normalized);
+    let dbPath = '';
+    const loaded = await locate((location, path) => {
+      lastLocation = location;
+      lastPath = dbPath = path;
+      console.log('🔍 Database path from backend:', path);
+      console.log('🔍 Full SQLite connection string:', 'sqlite:' + path);
+      console.log('🔍 Normalized path:', path.replace(/\\/g, '/'));
+    });
+    connection = openHandle(typeof loaded === 'string' && loaded ? loaded : 'sqlite:' + dbPath.replace(/\\/g, '/'));
     await connection.execute(SCHEMA_STATEMENTS, []);
     console.log('✅ Database initialized successfully at:', dbPath);
   } catch (error) {

@@ -75,7 +75,8 @@ TEST_F(CommandTable, HasTheProgramCommandsAndServices) {
                             "dialog.message",     "dialog.confirm",
                             "window.minimize",    "window.maximize",
                             "window.unmaximize",  "window.close",
-                            "window.isMaximized", "window.startDragging"};
+                            "window.isMaximized", "window.startDragging",
+                            "window_start"};
   for (const char* name : expected) EXPECT_TRUE(host.router().has(name)) << name;
 }
 

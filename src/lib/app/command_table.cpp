@@ -3,6 +3,7 @@
 #include "db/config_salvage.h"
 #include "db/legacy_commands.h"
 #include "db/storage_commands.h"
+#include "db/window_start.h"
 #include "lib/core/app_version.h"
 #include "lib/core/config_commands.h"
 #include "lib/core/dialog_commands.h"
@@ -29,6 +30,7 @@ HostCommands::HostCommands(WindowManager& windows, Dialogs& dialogs, std::unique
 
   // Platform services, open to the app's own windows only.
   register_sql_service(router_, sql_);
+  register_window_start_command(router_, *store_, sql_);  // window_start: config, database path, database opened
   register_system_services(router_);
   updater_.register_commands(router_);  // updater.check, updater.downloadAndInstall
 }

@@ -8,11 +8,10 @@ import {
   getAllClients,
   getAllTags,
   getItem,
-  loadConfig,
   updateItem,
   updateItemWithNotes,
 } from '@store/repository';
-import { initDatabase } from '@store/connection';
+import { loadConfigAndOpenDatabase } from '@store/connection';
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
 import { applyDarkMode } from '@common/darkMode';
 import { openLeafWindow } from '@store/windows';
@@ -88,13 +87,14 @@ export class EditorWindowModel {
     }
     let mark: ChangeMark | null = null;
     try {
-      const config = await loadConfig();
+      // The configuration and the database in one host call: every call in a
+      // row costs a wait while the page is busy loading its editor.
+      const config = await loadConfigAndOpenDatabase();
       const leafTypes = config.item_types?.length ? config.item_types : defaultLeafTypes();
       // Dark mode is read once, here.
       applyDarkMode(!!config.dark_mode);
       this.branchOrder = config.branch_order ?? [];
       this.set({ leafTypes });
-      await initDatabase(config.storage_location || null);
       const taken = await currentMark();
       const [leaf, tags] = await Promise.all([getItem(this.leafId), getAllTags()]);
       if (leaf) {
