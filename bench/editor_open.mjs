@@ -6,6 +6,9 @@
 // Usage: node bench/editor_open.mjs [--runs N] [--keys N] [--leafs N]
 //   --leafs N     the note joins the generated workspace of N leafs
 //                 (bench/data/generate.mjs) instead of the sample data
+//   --phases      also prints, for each editor window, where its time went:
+//                 scripts fetched, each host call (sent, answered), long
+//                 tasks and the three moments, all from navigation start
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //
@@ -33,6 +36,7 @@ const opt = (name, fallback) => {
 const RUNS = opt('runs', 5);
 const KEYS = opt('keys', 40);
 const LEAFS = opt('leafs', 0);
+const PHASES = args.includes('--phases');
 
 // --- the 1 MB note -----------------------------------------------------------
 
@@ -156,6 +160,36 @@ async function keystrokes(page, count) {
   return page.evaluate(() => window.__keyTimes);
 }
 
+// In the page, before its own scripts: every host call with the moments it
+// was sent and answered, and the long tasks (window.__phases).
+const PHASE_PROBE = `
+  (() => {
+    const phases = (window.__phases = { calls: [], long: [] });
+    const send = window.fetch.bind(window);
+    window.fetch = async (input, init) => {
+      let cmd = null;
+      try { cmd = JSON.parse(init && init.body).cmd; } catch {}
+      const entry = cmd && { cmd, sent: performance.now() };
+      if (entry) phases.calls.push(entry);
+      const response = await send(input, init);
+      if (entry) entry.answered = performance.now();
+      return response;
+    };
+    try {
+      new PerformanceObserver((l) => { for (const e of l.getEntries()) phases.long.push([e.startTime, e.duration]); })
+        .observe({ type: 'longtask', buffered: true });
+    } catch {}
+  })();
+`;
+const ms0 = (v) => `${Math.round(v)}`;
+function printPhases(run, p, times) {
+  const scripts = p.scripts.map(([name, end]) => `${name} ${ms0(end)}`).join(', ');
+  console.log(`window run ${run + 1}: DOMContentLoaded ${ms0(p.dcl)}; scripts fetched: ${scripts}`);
+  console.log(`  host calls (sent→answered): ${p.calls.map((c) => `${c.cmd} ${ms0(c.sent)}→${ms0(c.answered)}`).join(', ')}`);
+  console.log(`  long tasks (start+duration): ${p.long.map(([s, d]) => `${ms0(s)}+${ms0(d)}`).join(', ') || 'none'}`);
+  console.log(`  first screen ${ms0(times.first)}, whole ${ms0(times.whole)}, editable ${ms0(times.editable)}`);
+}
+
 const MOMENTS = ['first', 'whole', 'editable'];
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const p95 = (v) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * 0.95))];
@@ -204,9 +238,21 @@ try {
     await page.close();
 
     const win = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+    if (PHASES) await win.addInitScript(PHASE_PROBE);
     await win.goto(`${origin}/editor?id=item-big&token=${token}`);
     const times = await win.evaluate(WAIT_FOR_NOTE);
     for (const k of MOMENTS) windowOpen[k].push(times[k]);
+    if (PHASES) {
+      const p = await win.evaluate(() => ({
+        ...window.__phases,
+        dcl: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+        scripts: performance
+          .getEntriesByType('resource')
+          .filter((e) => /\.(js|css)$/.test(e.name))
+          .map((e) => [e.name.split('/').pop().replace(/-[\w-]{8}\./, '.'), e.responseEnd]),
+      }));
+      printPhases(run, p, times);
+    }
     if (run === 0) windowKeys = await keystrokes(win, KEYS);
     await win.close();
   }
