@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge_benchmark.h"
+#include "editor_open_probe.h"
 #include "first_view_probe.h"
 #include "start_hooks.h"
 
@@ -100,8 +101,10 @@ void install_smoke_hooks(GtkWindowManager& windows, const CommandRouter& router)
   const char* open_item = std::getenv("VANTREL_SMOKE_OPEN");
   const char* bench = std::getenv("VANTREL_BENCH");
   const char* first_view = std::getenv("VANTREL_FIRST_VIEW");
+  const char* editor_open = std::getenv("VANTREL_EDITOR_OPEN");
   // Before anything else: the page's document must not exist yet.
   if (first_view && std::string(first_view) == "1") watch_first_view(windows);
+  if (editor_open && *editor_open) watch_editor_open(windows, router, editor_open);
   const bool print_ready = smoke && std::string(smoke) == "1";
   const long bench_calls = bench ? std::strtol(bench, nullptr, 10) : 0;
   if (!print_ready && !(open_item && *open_item) && bench_calls <= 0) return;

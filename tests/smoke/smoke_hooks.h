@@ -10,6 +10,10 @@
 //                             close every window
 //   VANTREL_FIRST_VIEW=1      print the main window's first-view time
 //                             (bench/native_first_view.sh)
+//   VANTREL_EDITOR_OPEN=<id>  a second after the main page is ready, open that
+//                             leaf's editor window and print how long its
+//                             creation and its note's first screen took
+//                             (bench/native_editor_open.sh)
 #pragma once
 
 #include "lib/core/command_router.h"

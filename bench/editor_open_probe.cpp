@@ -1,0 +1,150 @@
+// The native editor-open probe: the host opens the window, then asks the
+// new page (as soon as it answers) to watch for the note's three moments,
+// the same ones bench/editor_open.mjs takes in browser mode.
+#include "editor_open_probe.h"
+
+#include <cstdio>
+#include <string>
+
+namespace vantrel::gui {
+namespace {
+
+// Installed once in the editor page, as early as the host can reach it. The
+// moments are the first frames after: the note's first paragraph is shown
+// and fills the editor's scroll area (or the whole note is in); the last
+// paragraph and both pictures are in; the whole note is in and editable.
+// `late` says the first screen was already there when the watch began.
+constexpr const char* kWatch = R"JS(
+(() => {
+  if (!location.pathname.startsWith('/editor')) return null;
+  if (!window.__editorOpen) {
+    const times = {};
+    const state = (window.__editorOpen = { times, late: false });
+    const check = () => {
+      const ed = document.querySelector('[data-testid="note-editor"]');
+      const whole = !!ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
+      const started = !!ed && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:');
+      const first = started && (whole || ed.offsetHeight >= ed.parentElement.clientHeight + 200);
+      const editable = whole && ed.isContentEditable && !ed.hasAttribute('aria-busy');
+      if (times.first === undefined && first && state.checks === undefined) state.late = true;
+      state.checks = true;
+      const now = { first, whole, editable };
+      const due = Object.keys(now).filter((k) => now[k] && times[k] === undefined);
+      if (due.length) requestAnimationFrame(() => due.forEach((k) => (times[k] = times[k] ?? performance.now())));
+      if (times.editable === undefined) requestAnimationFrame(check);
+    };
+    check();
+  }
+  const s = window.__editorOpen;
+  if (s.times.editable === undefined) return null;
+  return JSON.stringify({ origin: performance.timeOrigin, late: s.late, ...s.times });
+})()
+)JS";
+
+constexpr const char* kMainReady = "document.documentElement.dataset.vantrelReady === 'true'";
+
+struct Probe {
+  GtkWindowManager& windows;
+  const CommandRouter& router;
+  std::string item;
+  enum { WaitingForMain, Settling, Opening, Watching, Done } step = WaitingForMain;
+  bool asking = false;
+  gint64 main_ready_us = 0;
+  gint64 requested_us = 0;  // wall clock, the page's time origin is on it too
+  gint64 answered_us = 0;
+};
+
+std::string answer_text(GObject* source, GAsyncResult* result) {
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+  std::string text;
+  if (value && jsc_value_is_string(value)) {
+    char* raw = jsc_value_to_string(value);
+    text = raw ? raw : "";
+    g_free(raw);
+  } else if (value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value)) {
+    text = "true";
+  }
+  if (value) g_object_unref(value);
+  return text;
+}
+
+void on_main_answer(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* probe = static_cast<Probe*>(data);
+  probe->asking = false;
+  if (answer_text(source, result) == "true" && probe->step == Probe::WaitingForMain) {
+    probe->step = Probe::Settling;
+    probe->main_ready_us = g_get_monotonic_time();
+  }
+}
+
+void on_editor_answer(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* probe = static_cast<Probe*>(data);
+  probe->asking = false;
+  const json times = json::parse(answer_text(source, result), nullptr, false);
+  if (!times.is_object() || probe->step == Probe::Done) return;
+  probe->step = Probe::Done;
+  const double created = times.value("origin", 0.0) - probe->requested_us / 1000.0;
+  const double first = times.value("first", 0.0), whole = times.value("whole", 0.0);
+  const double editable = times.value("editable", 0.0);
+  std::printf(
+      "editor open: window created %.0f ms (request to navigation start, command answered after %.0f ms); "
+      "page: first screen %.0f ms, whole note %.0f ms, editable %.0f ms; from the request: first screen %.0f ms%s\n",
+      created, (probe->answered_us - probe->requested_us) / 1000.0, first, whole, editable, created + first,
+      times.value("late", false) ? " (watch began after the first screen: too late to time it)" : "");
+  std::fflush(stdout);
+}
+
+gboolean tick(gpointer data) {
+  auto* probe = static_cast<Probe*>(data);
+  if (probe->step == Probe::Done) return G_SOURCE_REMOVE;
+  if (probe->asking) return G_SOURCE_CONTINUE;
+  switch (probe->step) {
+    case Probe::WaitingForMain:
+      if (AppWindow* main = probe->windows.find("main")) {
+        probe->asking = true;
+        webkit_web_view_evaluate_javascript(main->view(), kMainReady, -1, nullptr, nullptr, nullptr, on_main_answer,
+                                            probe);
+      }
+      break;
+    case Probe::Settling:
+      if (g_get_monotonic_time() - probe->main_ready_us < 1000 * 1000) break;
+      probe->step = Probe::Opening;
+      probe->requested_us = g_get_real_time();
+      probe->router.dispatch("open_note_window", json{{"itemId", probe->item}, {"itemTitle", "Big note"}},
+                             CallContext{"main", Transport::Native}, [probe](CallResult result) {
+                               probe->answered_us = g_get_real_time();
+                               if (!result.ok) {
+                                 std::printf("editor open: %s\n", result.error.c_str());
+                                 std::fflush(stdout);
+                                 probe->step = Probe::Done;
+                               } else {
+                                 probe->step = Probe::Watching;
+                               }
+                             });
+      break;
+    case Probe::Watching:
+      for (const std::string& label : probe->windows.labels()) {
+        if (label == "main") continue;
+        AppWindow* editor = probe->windows.find(label);
+        probe->asking = true;
+        webkit_web_view_evaluate_javascript(editor->view(), kWatch, -1, nullptr, nullptr, nullptr, on_editor_answer,
+                                            probe);
+        break;
+      }
+      break;
+    default:
+      break;
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void watch_editor_open(GtkWindowManager& windows, const CommandRouter& router, const std::string& item_id) {
+  // Lives as long as the process. The moments are taken in the page; the
+  // interval only decides how early the watch can begin (the page needs
+  // hundreds of ms before its first screen).
+  g_timeout_add(5, tick, new Probe{windows, router, item_id});
+}
+
+}  // namespace vantrel::gui
