@@ -13,7 +13,9 @@ namespace {
 // moments are the first frames after: the note's first paragraph is shown
 // and fills the editor's scroll area (or the whole note is in); the last
 // paragraph and both pictures are in; the whole note is in and editable.
-// `late` says the first screen was already there when the watch began.
+// `late` says the first screen was already there when the watch began;
+// `mounted` is when the editor was first seen in the page (seen at a frame,
+// so up to one frame late).
 constexpr const char* kWatch = R"JS(
 (() => {
   if (!location.pathname.startsWith('/editor')) return null;
@@ -26,6 +28,7 @@ constexpr const char* kWatch = R"JS(
       const started = !!ed && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:');
       const first = started && (whole || ed.offsetHeight >= ed.parentElement.clientHeight + 200);
       const editable = whole && ed.isContentEditable && !ed.hasAttribute('aria-busy');
+      if (ed && times.mounted === undefined) times.mounted = performance.now();
       if (times.first === undefined && first && state.checks === undefined) state.late = true;
       state.checks = true;
       const now = { first, whole, editable };
@@ -37,7 +40,8 @@ constexpr const char* kWatch = R"JS(
   }
   const s = window.__editorOpen;
   if (s.times.editable === undefined) return null;
-  return JSON.stringify({ origin: performance.timeOrigin, late: s.late, ...s.times });
+  const nav = performance.getEntriesByType('navigation')[0];
+  return JSON.stringify({ origin: performance.timeOrigin, late: s.late, scripts: nav ? nav.domContentLoadedEventEnd : 0, ...s.times });
 })()
 )JS";
 
@@ -88,8 +92,11 @@ void on_editor_answer(GObject* source, GAsyncResult* result, gpointer data) {
   const double editable = times.value("editable", 0.0);
   std::printf(
       "editor open: window created %.0f ms (request to navigation start, command answered after %.0f ms); "
-      "page: first screen %.0f ms, whole note %.0f ms, editable %.0f ms; from the request: first screen %.0f ms%s\n",
-      created, (probe->answered_us - probe->requested_us) / 1000.0, first, whole, editable, created + first,
+      "page: scripts ready %.0f ms, editor in the page %.0f ms, first screen %.0f ms, whole note %.0f ms, editable "
+      "%.0f "
+      "ms; from the request: first screen %.0f ms%s\n",
+      created, (probe->answered_us - probe->requested_us) / 1000.0, times.value("scripts", 0.0),
+      times.value("mounted", 0.0), first, whole, editable, created + first,
       times.value("late", false) ? " (watch began after the first screen: too late to time it)" : "");
   std::fflush(stdout);
 }

@@ -36,6 +36,7 @@ descendants() {  # the process and all processes below it
 # variable asks for; prints that line or a reason there is none
 one_start() {
   local out="$work/out.txt" want="$2"
+  rm -f "$out"
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DOCUMENTS_DIR="$home/Documents" XDG_RUNTIME_DIR="$work" \
     XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state" \
     GTK_A11Y=none "$1" "$exe" >"$out" 2>/dev/null &
@@ -53,20 +54,25 @@ one_start() {
 
 one_start VANTREL_SMOKE=1 "page ready: main" >/dev/null
 node "$root/bench/support/bigNote.mjs" "$home/Documents/Vantrels/vantrel.db" || exit 1
+# The first opening fills WebKit's caches for the editor page; it is not counted.
+echo "warm-up: $(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")"
 
 field() { sed -n "s/.*$1 \([0-9]*\) ms.*/\1/p" <<<"$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
 range() { sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {if (NR) print lo "-" hi}'; }
-: >"$work/created" ; : >"$work/first" ; : >"$work/total" ; : >"$work/editable"
+: >"$work/created" ; : >"$work/scripts" ; : >"$work/mounted" ; : >"$work/first" ; : >"$work/total" ; : >"$work/editable"
 for run in $(seq 1 "$runs"); do
   line=$(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")
   echo "run $run: $line ($(uptime | sed 's/.*load/load/'))"
   grep -q "too late" <<<"$line" && continue
   field "window created" "$line" >>"$work/created"
-  field "page: first screen" "$line" >>"$work/first"
+  field "scripts ready" "$line" >>"$work/scripts"
+  field "editor in the page" "$line" >>"$work/mounted"
+  field "ms, first screen" "$line" >>"$work/first"
   field "from the request: first screen" "$line" >>"$work/total"
   field "editable" "$line" >>"$work/editable"
 done
 echo "window created (request to navigation start): $(median <"$work/created") ms ($(range <"$work/created"))"
+echo "page time: scripts ready $(median <"$work/scripts") ms ($(range <"$work/scripts")); editor in the page $(median <"$work/mounted") ms ($(range <"$work/mounted"))"
 echo "first screen, page time: $(median <"$work/first") ms ($(range <"$work/first")); editable $(median <"$work/editable") ms ($(range <"$work/editable"))"
 echo "first screen from the request: $(median <"$work/total") ms ($(range <"$work/total"))"
