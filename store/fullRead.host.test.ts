@@ -214,6 +214,45 @@ describe('getClientsWithLeafsOf', () => {
 
   it('names no branch when there is none', async () => {
     await store.clearAllData();
-    expect(await store.getClientsWithLeafsOf(['client-gone'])).toEqual({ branches: [], shownId: null });
+    expect(await store.getClientsWithLeafsOf(['client-gone'])).toEqual({ branches: [], shownId: null, shownTotal: 0 });
+  });
+
+  // The first view reads only the first rows of a long branch: they must be
+  // exactly the first rows of the whole branch in the order of the full read
+  // (newest update first, ties in row order), which is the order its table
+  // first shows.
+  it.each([1, 2, 3])('reads the first rows of the shown branch as the full read orders them (seed %i)', async (seed) => {
+    await fillRandomly(seed);
+    const full = await store.getAllClients();
+    for (const shown of full) {
+      for (const rows of [1, 2, 3, 5, 100]) {
+        const read = await store.getClientsWithLeafsOf([shown.id], rows);
+        expect(read.shownId).toBe(shown.id);
+        expect(read.shownTotal).toBe(shown.leafs.length);
+        const branch = read.branches.find((b) => b.id === shown.id)!;
+        expect(branch.leafs).toEqual(shown.leafs.slice(0, rows).map((l) => ({ ...l, comments: [] })));
+        for (const other of read.branches) if (other.id !== shown.id) expect(other.leafs).toEqual([]);
+      }
+    }
+  });
+
+  // Text order is time order only for the stored form of a moment; a branch
+  // holding any other form is read whole, so the table can sort it.
+  it.each([
+    ['without milliseconds', '2024-05-03T09:30:01Z'],
+    ['a day that does not exist (read as March 1)', '2024-02-30T09:30:00.000Z'],
+    ['a space for the T', '2024-05-03 09:30:00.000'],
+    ['no moment at all', 'yesterday'],
+  ])('reads a branch whole when an update time is not in the stored form: %s', async (_, updatedAt) => {
+    await store.clearAllData();
+    await store.createClient({ id: 'client-odd', name: 'Odd', leafs: [] });
+    const db = await store.getDatabase();
+    const insert = 'INSERT INTO items (id, client_id, title, created_at, updated_at, type_id) VALUES (?, ?, ?, ?, ?, ?)';
+    for (const [id, at] of [['item-a', '2024-05-04T09:30:00.000Z'], ['item-b', '2024-03-01T00:00:00.000Z'], ['item-odd', updatedAt]]) {
+      await db.execute(insert, [id, 'client-odd', id, at, at, 'type-1']);
+    }
+    const read = await store.getClientsWithLeafsOf([], 1);
+    expect(read.shownTotal).toBe(3);
+    expect(read.branches[0].leafs.map((l) => l.id).sort()).toEqual(['item-a', 'item-b', 'item-odd']);
   });
 });

@@ -117,30 +117,51 @@ async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
   return assemble(clientRows, itemRows, tagRows, commentRows);
 }
 
+/** What the first view reads: every branch, and the leafs of the one shown first. */
+export interface ShownFirst {
+  branches: Branch[];
+  /** The branch whose leafs were read; null without branches. */
+  shownId: string | null;
+  /** How many leafs that branch has: more than it holds when only its first rows were read. */
+  shownTotal: number;
+}
+
 /**
  * Every branch, but only the leafs of one (the other branches come without
  * leafs), and those without their comments: what the first view needs, read
  * in one round trip and in time that does not grow with the rest of the
  * workspace. The branch is the first of `prefer` that exists, else the first
- * in database order; `shownId` names it (null without branches). Its leafs
- * equal those of the full read but for the comments.
+ * in database order; `shownId` names it. With `firstRows`, only that many of
+ * its leafs are read: the first ones of its order (newest update first), which
+ * are the first rows its table shows before any sort or filter. Its leafs
+ * equal those of the full read but for the comments, or are the first
+ * `firstRows` of them.
  */
-export async function getClientsWithLeafsOf(prefer: readonly string[]): Promise<{ branches: Branch[]; shownId: string | null }> {
+export async function getClientsWithLeafsOf(prefer: readonly string[], firstRows = -1): Promise<ShownFirst> {
   const db = await getDatabase();
   const wanted = JSON.stringify(prefer);
   const [clientRows, picked, itemRows, tagRows] = await Promise.all([
     db.select<ClientRow>(CLIENTS),
-    db.select<{ id: string | null }>(`SELECT ${PICK} AS id`, [wanted]),
-    db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items WHERE client_id = ${PICK}`, [wanted]),
-    db.select<LinkedTagRow>(`${LINKED_TAGS} WHERE it.item_id IN (SELECT id FROM items WHERE client_id = ${PICK})`, [wanted]),
+    db.select<{ id: string | null; total: number }>(`SELECT ${PICK} AS id, (SELECT count(*) FROM items WHERE client_id = ${PICK}) AS total`, [wanted]),
+    db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} ${SHOWN_LEAFS}`, [wanted, firstRows]),
+    db.select<LinkedTagRow>(`${LINKED_TAGS} WHERE it.item_id IN (SELECT id ${SHOWN_LEAFS})`, [wanted, firstRows]),
   ]);
-  return { branches: assemble(clientRows, itemRows, tagRows, []), shownId: picked[0]?.id ?? null };
+  return { branches: assemble(clientRows, itemRows, tagRows, []), shownId: picked[0]?.id ?? null, shownTotal: picked[0]?.total ?? 0 };
 }
 
-// The first id of a JSON list that names a branch, else the first branch in row order.
+// The first id of a JSON list (?1) that names a branch, else the first branch in row order.
 const PICK =
-  '(COALESCE((SELECT c.id FROM json_each(?) j JOIN clients c ON c.id = j.value ORDER BY j.key LIMIT 1), ' +
+  '(COALESCE((SELECT c.id FROM json_each(?1) j JOIN clients c ON c.id = j.value ORDER BY j.key LIMIT 1), ' +
   '(SELECT id FROM clients ORDER BY rowid LIMIT 1)))';
+// The picked branch's leafs in the order the reads give them (ties in row
+// order), the first ?2 of them (all when negative). Text order is time order
+// only for update times in the stored form, and a calendar date that does not
+// exist (February 30) is read as a later day: a branch holding any other
+// form is read whole, as only the full sort can place it.
+const SHOWN_LEAFS =
+  `FROM items WHERE client_id = ${PICK} ORDER BY updated_at DESC, rowid LIMIT (CASE WHEN EXISTS (` +
+  `SELECT 1 FROM items WHERE client_id = ${PICK} AND strftime('%Y-%m-%dT%H:%M:%fZ', updated_at, '+0 days') IS NOT updated_at` +
+  ') THEN -1 ELSE ?2 END)';
 const CLIENTS = 'SELECT id, name FROM clients';
 const LINKED_TAGS = 'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id';
 

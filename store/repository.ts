@@ -2,7 +2,7 @@
 // write of several statements goes as one batch, all or nothing. Leaf
 // records come without their bodies; getItem reads one with its body.
 export { loadConfig, saveConfig } from './config';
-export { getAllClients, getClientsWithLeafsOf, readAllClients, type FullRead } from './fullRead';
+export { getAllClients, getClientsWithLeafsOf, readAllClients, type FullRead, type ShownFirst } from './fullRead';
 export { getAllClientsByWalk, createClient, updateClientName, deleteClient } from './branches';
 export {
   getItemsForClient,

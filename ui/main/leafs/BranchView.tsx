@@ -5,9 +5,11 @@ import { branchRowTint, typeColor } from '@common/colors';
 import { Button } from '@common/ui/Button';
 import { setWorkspace, useWorkspace } from '../state/workspace';
 import { FilterButton } from '../filter/FilterButton';
-import { passesFilter } from '../filter/passesFilter';
+import { activeFilterCount, passesFilter } from '../filter/passesFilter';
 import { nextSort, sortLeafs } from '../filter/sortLeafs';
-import type { SortField } from '../filter/filterTypes';
+import { DEFAULT_SORT, type SortField } from '../filter/filterTypes';
+import { branchLeafsRead } from '../state/firstRead';
+import { LoadingScreen } from '../frame/LoadingScreen';
 import { LeafDetailPanel } from '../detail/LeafDetailPanel';
 import { handleAddItem } from './leafActions';
 import { LeafTable } from './LeafTable';
@@ -26,6 +28,8 @@ export function BranchView() {
   const selectedItem = useWorkspace((s) => s.selectedItem);
   const showDetails = useWorkspace((s) => s.showDetails);
   const isWide = useWorkspace((s) => s.isWide);
+  const allRead = useWorkspace((s) => s.allRead);
+  const firstRead = useWorkspace((s) => s.firstRead);
 
   const leafs = branch?.leafs;
   const filtered = useMemo(() => (leafs ?? []).filter((l) => passesFilter(l, filter)), [leafs, filter]);
@@ -46,6 +50,14 @@ export function BranchView() {
 
   if (!branch) return null;
   const panelLeaf = showDetails ? selectedItem : null;
+  // Until start-up has read the rest, the rows come only when they are those
+  // of the whole branch: the first rows under the first sort and no filter.
+  const read = branchLeafsRead(allRead, firstRead, branch);
+  const firstRows = read.kind === 'first-rows';
+  const waiting =
+    read.kind === 'unread' ||
+    (firstRows && (sort.field !== DEFAULT_SORT.field || sort.direction !== DEFAULT_SORT.direction || activeFilterCount(filter) > 0));
+  const rowCount = firstRows ? read.rowCount : rows.length;
 
   return (
     <div className="flex h-full min-h-0 flex-col">
@@ -60,7 +72,9 @@ export function BranchView() {
       </header>
       <div className="relative flex min-h-0 flex-1">
         <div className="min-w-0 flex-1">
-          {rows.length === 0 ? (
+          {waiting ? (
+            <LoadingScreen />
+          ) : rowCount === 0 ? (
             <p className="px-6 py-12 text-center text-sm text-gray-500 dark:text-gray-400">
               No leafs yet. Click "+ Leaf" to add one.
             </p>
@@ -68,6 +82,7 @@ export function BranchView() {
             <LeafContextMenu view="branch" resolveLeaf={resolveLeaf}>
               <LeafTable
                 rows={rows}
+                rowCount={rowCount}
                 columns={BRANCH_VIEW_COLUMNS}
                 leafTypes={leafTypes}
                 sort={sort}

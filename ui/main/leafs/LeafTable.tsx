@@ -13,6 +13,11 @@ export const ROW_HEIGHT = 48;
 const HEADER_HEIGHT = 37;
 /** Drawn beyond each edge of the viewport, so a quick scroll finds rows ready. */
 const OVERSCAN = 8 * ROW_HEIGHT;
+
+/** How many rows the table's first frame draws at most in a window `height` pixels high. */
+export function firstScreenRows(height: number): number {
+  return evenRowWindow(ROW_HEIGHT, Number.MAX_SAFE_INTEGER, 0, height, OVERSCAN).end;
+}
 const VISIBLE_SCROLL_BARS =
   '[&::-webkit-scrollbar]:h-2.5 [&::-webkit-scrollbar]:w-2.5 [&::-webkit-scrollbar-thumb]:rounded-full [&::-webkit-scrollbar-thumb]:bg-gray-300 [&::-webkit-scrollbar-track]:bg-gray-100 dark:[&::-webkit-scrollbar-thumb]:bg-gray-600 dark:[&::-webkit-scrollbar-track]:bg-gray-800';
 // A column pinned to the right edge, with a soft edge over what scrolls under it.
@@ -21,6 +26,8 @@ const SELECTED_TINT = 'linear-gradient(rgba(59, 130, 246, 0.12), rgba(59, 130, 2
 
 interface LeafTableProps<R extends SortableRow> {
   rows: readonly R[];
+  /** Rows of the whole table when `rows` are only its first ones (the rest not read yet): their space is kept. */
+  rowCount?: number;
   columns: readonly LeafColumn<SortableRow>[];
   leafTypes: readonly LeafType[];
   sort: SortOption;
@@ -91,14 +98,15 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
   const grid = useMemo(() => columns.map((c) => c.width).join(' '), [columns]);
   const minWidth = useMemo(() => columns.reduce((sum, c) => sum + c.min, 0), [columns]);
   const { ref, onScroll, scrollTop, height } = useScrollViewport();
-  const shown = evenRowWindow(ROW_HEIGHT, rows.length, scrollTop - HEADER_HEIGHT, height, OVERSCAN);
+  const rowCount = props.rowCount ?? rows.length;
+  const shown = evenRowWindow(ROW_HEIGHT, rowCount, scrollTop - HEADER_HEIGHT, height, OVERSCAN);
 
   const visible = rows.slice(shown.start, shown.end);
   return (
     // Scroll bars drawn by the page: an overlay bar that shows only while
     // scrolling would hide that the table goes on sideways.
     <div ref={ref} onScroll={onScroll} className={`h-full overflow-auto ${VISIBLE_SCROLL_BARS}`}>
-      <div role="table" aria-rowcount={rows.length} style={{ minWidth }}>
+      <div role="table" aria-rowcount={rowCount} style={{ minWidth }}>
         <div
           role="row"
           className="sticky top-0 z-10 grid border-b border-gray-200 bg-gray-50 text-xs font-semibold text-gray-500 dark:border-gray-700 dark:bg-gray-900 dark:text-gray-400"
@@ -115,7 +123,7 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
             />
           ))}
         </div>
-        <div role="rowgroup" style={{ height: rows.length * ROW_HEIGHT, position: 'relative' }}>
+        <div role="rowgroup" style={{ height: rowCount * ROW_HEIGHT, position: 'relative' }}>
           <div style={{ transform: `translateY(${shown.before}px)` }}>
             {visible.map((row) => (
               <LeafRow

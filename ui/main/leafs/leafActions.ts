@@ -6,6 +6,7 @@ import { createItem, createTag, deleteItem, getItem, updateItem, updateItemWithN
 import { makeId } from '@store/ids';
 import { openLeafWindow } from '@store/windows';
 import { getWorkspace, setWorkspace } from '../state/workspace';
+import { whenAllRead } from '../state/reload';
 import { NONE_TYPE_ID } from '@store/defaults';
 import { duplicateTitle } from './duplicateTitle';
 import { newLeafRecord } from './newLeaf';
@@ -95,6 +96,8 @@ export async function handleDeleteItem(id: string): Promise<boolean> {
 
 /** A copy at the end of the same branch, notes included; the selection stays. */
 export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
+  // The copy's title is numbered after every title of the branch, read or not yet.
+  await whenAllRead();
   const branch = findBranchOfLeaf(getWorkspace().branches, leaf.id);
   if (!branch) return null;
   let stored: LeafWithNotes | null;

@@ -109,6 +109,39 @@ describe('branch view', () => {
   });
 });
 
+// While start-up still reads the rest, a branch holds only its first rows (or
+// nothing yet): the view draws rows only when they are the whole table's.
+describe('branch view before start-up has read every leaf', () => {
+  const firstRows: Branch = { id: 'client-1', name: 'Work', leafs: [leaf('Newest'), leaf('Next', { status: 'complete' })] };
+  const other: Branch = { id: 'client-2', name: 'Home', leafs: [] };
+  const partly = { branchId: 'client-1', read: 2, total: 40 };
+  const rowIds = () => Array.from(document.querySelectorAll('[role="row"][data-leaf-id]')).map((r) => r.getAttribute('data-leaf-id'));
+
+  it('draws the first rows with the whole table\'s row count, and the rest once read', () => {
+    resetWorkspace({ branches: [firstRows, other], selectedBranch: firstRows, leafTypes, loaded: true, allRead: false, firstRead: partly });
+    render(<BranchView />);
+    expect(rowIds()).toEqual(['Newest', 'Next']);
+    expect(screen.getByRole('table').getAttribute('aria-rowcount')).toBe('40');
+    const whole = { ...firstRows, leafs: [...firstRows.leafs, leaf('Older', { updatedAt: new Date(2020, 0, 1) })] };
+    act(() => setWorkspace({ branches: [whole, other], selectedBranch: whole, allRead: true, firstRead: null }));
+    expect(rowIds()).toEqual(['Newest', 'Next', 'Older']);
+    expect(screen.getByRole('table').getAttribute('aria-rowcount')).toBe('3');
+  });
+
+  it.each([
+    ['sorted another way', { sortOption: { field: 'title', direction: 'asc' } as const }],
+    ['sorted the other way round', { sortOption: { field: 'updated', direction: 'asc' } as const }],
+    ['filtered', { filterOptions: { ...EMPTY_FILTER, hideCompleted: true } }],
+    ['another branch, none of whose leafs are read', { selectedBranch: other }],
+  ])('waits instead of drawing a part as the whole: %s', (_, change) => {
+    resetWorkspace({ branches: [firstRows, other], selectedBranch: firstRows, leafTypes, loaded: true, allRead: false, firstRead: partly, ...change });
+    render(<BranchView />);
+    expect(screen.getByText('Loading your notes...')).toBeTruthy();
+    expect(rowIds()).toEqual([]);
+    expect(screen.queryByText('No leafs yet. Click "+ Leaf" to add one.')).toBeNull();
+  });
+});
+
 describe('All Leafs view', () => {
   const a: Branch = { id: 'client-a', name: 'Alpha', leafs: [leaf('One'), leaf('Two', { status: 'complete' })] };
   const b: Branch = { id: 'client-b', name: 'Beta', leafs: [leaf('Three')] };

@@ -36,7 +36,7 @@ async function readChangedBranches(): Promise<Branch[] | null> {
 function takeBranches(fresh: Branch[]): void {
   setWorkspace((s) => {
     const branches = mergeKeepingOrder(s.branches, fresh);
-    return { branches, allRead: true, ...refreshSelections(s, branches, true) };
+    return { branches, allRead: true, firstRead: null, ...refreshSelections(s, branches, true) };
   });
 }
 
@@ -134,7 +134,7 @@ export async function handleReloadData(): Promise<void> {
     const allTags = await getAllTags();
     setWorkspace((s) => {
       const branches = mergeKeepingOrder(s.branches, fresh);
-      return { branches, allTags, allRead: true, ...refreshSelections(s, branches, false) };
+      return { branches, allTags, allRead: true, firstRead: null, ...refreshSelections(s, branches, false) };
     });
     console.log('✅ Data reloaded from database');
   } catch (error) {

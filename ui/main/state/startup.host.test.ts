@@ -2,7 +2,7 @@
 // holds every branch but only the leafs of the branch shown first (without
 // their comments); when start-up ends the window holds everything, exactly as
 // a full read has it.
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { AppConfig, Branch, LeafWithNotes } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
 
@@ -28,7 +28,11 @@ function leaf(id: string, at: number, comments: number): LeafWithNotes {
   };
 }
 
-async function start(order: Pick<AppConfig, 'branch_order' | 'last_branch_id'>) {
+async function start(
+  order: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
+  // Leafs of the branch "two" beyond the usual three, and what to do once the first state is drawn.
+  more: { leafs?: LeafWithNotes[]; onFirstDrawn?: (leafActions: typeof import('../leafs/leafActions')) => void } = {},
+) {
   const store = await real.freshStore();
   vi.spyOn(console, 'log').mockImplementation(() => {});
   const folder = real.newStorageFolder();
@@ -40,18 +44,28 @@ async function start(order: Pick<AppConfig, 'branch_order' | 'last_branch_id'>) 
     await store.createClient({ id: `client-${name}`, name, leafs: [] });
     for (let l = 0; l < 3; l++) await store.createItem(`client-${name}`, leaf(`item-${name}-${l}`, n * 10 + l, l));
   }
+  for (const extra of more.leafs ?? []) await store.createItem('client-two', extra);
   const full = await store.getAllClients();
 
   const { getWorkspace, subscribeWorkspace } = await import('./workspace');
   const { runStartup } = await import('./startup');
+  const leafActions = await import('../leafs/leafActions');
   let firstDrawn: ReturnType<typeof getWorkspace> | null = null;
   const stop = subscribeWorkspace(() => {
-    if (!firstDrawn && getWorkspace().loaded) firstDrawn = getWorkspace();
+    if (!firstDrawn && getWorkspace().loaded) {
+      firstDrawn = getWorkspace();
+      // What a user does right away runs once the first state is on screen.
+      if (more.onFirstDrawn) queueMicrotask(() => more.onFirstDrawn!(leafActions));
+    }
   });
   await runStartup();
   stop();
-  return { full, firstDrawn: firstDrawn!, last: getWorkspace() };
+  return { full, firstDrawn: firstDrawn!, last: getWorkspace(), store };
 }
+
+afterEach(() => {
+  delete (globalThis as { innerHeight?: number }).innerHeight;
+});
 
 const ids = (branches: Branch[]) => branches.map((b) => b.id);
 const withoutComments = (b: Branch): Branch => ({ ...b, leafs: b.leafs.map((l) => ({ ...l, comments: [] })) });
@@ -76,5 +90,49 @@ describe('main window start-up', () => {
     expect(ids(last.branches)).toEqual(ordered);
     expect(last.branches).toEqual(ordered.map((id) => full.find((b) => b.id === id)));
     if (order.last_branch_id === shownId) expect(last.selectedBranch).toEqual(full.find((b) => b.id === shownId));
+  });
+
+  // A window 48 pixels high draws the first rows of a long branch in its first
+  // frame (the row under the header, and those kept ready below it).
+  describe('in a window showing only the first rows of a long branch', () => {
+    const longBranch = Array.from({ length: 20 }, (_, i) => ({
+      ...leaf(`item-two-long-${i}`, 5, 1),
+      // Equal update times: the ties keep row order in both reads.
+      title: i === 17 ? 'Plan - copy (1)' : `long ${i}`,
+    }));
+    const order = { branch_order: ['client-two'], last_branch_id: 'client-two' };
+
+    it('draws those rows first, says how many there are, then holds everything', async () => {
+      globalThis.innerHeight = 48;
+      const { firstScreenRows } = await import('../leafs/LeafTable');
+      const rows = firstScreenRows(48);
+      const { full, firstDrawn, last } = await start(order, { leafs: longBranch });
+      const two = full.find((b) => b.id === 'client-two')!;
+      expect(rows).toBeLessThan(two.leafs.length);
+
+      expect(firstDrawn.allRead).toBe(false);
+      expect(firstDrawn.firstRead).toEqual({ branchId: 'client-two', read: rows, total: two.leafs.length });
+      expect(firstDrawn.selectedBranch).toEqual(withoutComments({ ...two, leafs: two.leafs.slice(0, rows) }));
+
+      expect(last.allRead).toBe(true);
+      expect(last.firstRead).toBeNull();
+      expect(last.selectedBranch).toEqual(two);
+    });
+
+    it('numbers a duplicate after the titles of rows not read yet', async () => {
+      globalThis.innerHeight = 48;
+      const planned = { ...leaf('item-two-plan', 50, 0), title: 'Plan - copy' };
+      let copy: Promise<unknown> | null = null;
+      const { store } = await start(order, {
+        leafs: [...longBranch, planned],
+        onFirstDrawn: ({ handleDuplicateItem }) => (copy = handleDuplicateItem(planned)),
+      });
+      await copy;
+      const two = (await store.getAllClients()).find((b) => b.id === 'client-two')!;
+      // "Plan - copy (1)" is among the rows the first view did not read.
+      expect(two.leafs.map((l) => l.title).filter((t) => t.startsWith('Plan'))).toEqual(
+        expect.arrayContaining(['Plan - copy', 'Plan - copy (1)', 'Plan - copy (2)']),
+      );
+    });
   });
 });

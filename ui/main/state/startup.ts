@@ -22,6 +22,8 @@ import { SAMPLE_TAGS, sampleBranches } from '@store/sampleData';
 import { readAllBranches, readRestAfterFirstView } from './reload';
 import { setStorageLocation } from './preferences';
 import { getWorkspace, setWorkspace, type WorkspaceState } from './workspace';
+import type { FirstRead } from './firstRead';
+import { firstScreenRows } from '../leafs/LeafTable';
 
 let started = false;
 
@@ -95,9 +97,11 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
  * Opens the database of a folder and reads everything; an empty database
  * gets the sample notes only when `samples` allows (never while the user's
  * own notes may be in another folder). With `shownFirst`, only the leafs of
- * the branch shown first are read, without their comments (`allRead` false):
- * the rest follows after the first view (readRestAfterFirstView), so a large
- * workspace opens about as fast as a small one.
+ * the branch shown first are read, without their comments, and of a long
+ * branch only those its table's first frame draws (`allRead` false,
+ * `firstRead` says which): the rest follows after the first view
+ * (readRestAfterFirstView), so a large workspace opens about as fast as a
+ * small one.
  */
 export async function loadRecords(
   storageLocation: string | null,
@@ -110,15 +114,15 @@ export async function loadRecords(
   // Asked together: three reads, each waiting for the others' answers would
   // only add round trips to the first view.
   const [read, tags, templates] = await Promise.all([
-    shownFirst ? readShownBranch(config) : readAllBranches(),
+    shownFirst ? readShownBranch(config) : readAllBranches().then((branches) => ({ branches, firstRead: null })),
     getAllTags(),
     getTemplates(),
   ]);
   setWorkspace({ templates });
-  const branches = orderByConfig(read, config.branch_order);
+  const branches = orderByConfig(read.branches, config.branch_order);
 
   if (branches.length > 0 || tags.length > 0) {
-    return { ...withLastBranch(branches, tags, config), ...(shownFirst ? { allRead: false } : {}) };
+    return { ...withLastBranch(branches, tags, config), ...(shownFirst ? { allRead: false, firstRead: read.firstRead } : {}) };
   }
   if (!samples) return { branches, allTags: tags };
   return createSampleData(startedAt);
@@ -131,16 +135,25 @@ function shownBranchId(branches: Branch[], config: Pick<AppConfig, 'branch_order
 }
 
 /**
- * Every branch, with the leafs of the one shown first. One round trip: the
- * read itself picks the branch by the rule of shownBranchId; should the two
- * ever disagree (another window wrote in between), the right one is read.
+ * Every branch, with the leafs of the one shown first (of a long one, the
+ * rows its table's first frame draws). One round trip: the read itself picks
+ * the branch by the rule of shownBranchId; should the two ever disagree
+ * (another window wrote in between), the right one is read.
  */
-async function readShownBranch(config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>): Promise<Branch[]> {
+async function readShownBranch(
+  config: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
+): Promise<{ branches: Branch[]; firstRead: FirstRead | null }> {
   const prefer = [...(config.last_branch_id ? [config.last_branch_id] : []), ...(config.branch_order ?? [])];
-  const first = await getClientsWithLeafsOf(prefer);
+  // Without a window nothing is drawn: every leaf of the branch.
+  const rows = typeof globalThis.innerHeight === 'number' ? firstScreenRows(globalThis.innerHeight) : -1;
+  let first = await getClientsWithLeafsOf(prefer, rows);
   const shown = shownBranchId(first.branches, config);
-  if (shown === first.shownId) return first.branches;
-  return (await getClientsWithLeafsOf(shown ? [shown] : [])).branches;
+  if (shown !== first.shownId) first = await getClientsWithLeafsOf(shown ? [shown] : [], rows);
+  const branch = first.branches.find((b) => b.id === first.shownId);
+  return {
+    branches: first.branches,
+    firstRead: branch ? { branchId: branch.id, read: branch.leafs.length, total: first.shownTotal } : null,
+  };
 }
 
 function withLastBranch(

@@ -7,6 +7,7 @@ import type { ConfigResetNotice } from '@store/config';
 import type { FilterOptions, SortOption } from '../filter/filterTypes';
 import { EMPTY_FILTER, DEFAULT_SORT } from '../filter/filterTypes';
 import { RankedHits } from '../search/rankedHits';
+import type { FirstRead } from './firstRead';
 
 export type NavItem = 'dashboard' | 'allleafs' | 'settings' | string;
 
@@ -18,6 +19,8 @@ export interface WorkspaceState {
   loaded: boolean;
   /** False while start-up has read only the branch it shows first (the rest follows at once). */
   allRead: boolean;
+  /** While `allRead` is false: the branch whose leafs start-up read, and how many (firstRead.ts). */
+  firstRead: FirstRead | null;
   selectedBranch: Branch | null;
   selectedItem: Leaf | null;
   showDetails: boolean;
@@ -59,6 +62,7 @@ export function initialWorkspaceState(): WorkspaceState {
     templates: [],
     loaded: false,
     allRead: true,
+    firstRead: null,
     selectedBranch: null,
     selectedItem: null,
     showDetails: false,
