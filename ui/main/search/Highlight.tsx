@@ -14,18 +14,16 @@ export function highlightParts(text: string, query: string): { text: string; hit
   return parts;
 }
 
+/** The text between the marks is drawn as plain text: a card redrawn per keystroke keeps few nodes. */
 export function Highlight({ text, query }: { text: string; query: string }) {
-  return (
-    <>
-      {highlightParts(text, query).map((p, i) =>
-        p.hit ? (
-          <mark key={i} className="rounded-sm bg-yellow-200 font-bold text-gray-900 dark:bg-yellow-500/70">
-            {p.text}
-          </mark>
-        ) : (
-          <span key={i}>{p.text}</span>
-        ),
-      )}
-    </>
+  if (!query) return text;
+  return highlightParts(text, query).map((p, i) =>
+    p.hit ? (
+      <mark key={i} className="rounded-sm bg-yellow-200 font-bold text-gray-900 dark:bg-yellow-500/70">
+        {p.text}
+      </mark>
+    ) : (
+      p.text
+    ),
   );
 }

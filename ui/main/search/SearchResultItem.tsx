@@ -17,7 +17,11 @@ interface SearchResultItemProps {
   onOpen: (result: SearchResult) => void;
 }
 
-/** Drawn again only when its result, the query or the types change (not on a scroll). */
+/**
+ * Drawn again only when what it shows changes: not on a scroll, and not
+ * when a keystroke gives the same result again (a tag or status word typed
+ * on keeps most results as they were).
+ */
 export const SearchResultItem = memo(function SearchResultItem({ result, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
   const { item, matchedFields } = result;
   const type = findLeafType(leafTypes, item.typeId);
@@ -71,4 +75,22 @@ export const SearchResultItem = memo(function SearchResultItem({ result, textQue
       </div>
     </button>
   );
-});
+}, sameCard);
+
+function sameCard(a: SearchResultItemProps, b: SearchResultItemProps): boolean {
+  if (a.textQuery !== b.textQuery || a.leafTypes !== b.leafTypes || a.onOpen !== b.onOpen) return false;
+  const x = a.result;
+  const y = b.result;
+  if (x === y) return true;
+  const [cx, cy] = [x.matchedFields.comments ?? [], y.matchedFields.comments ?? []];
+  return (
+    x.item === y.item &&
+    x.client === y.client &&
+    !x.matchedFields.title === !y.matchedFields.title &&
+    !x.matchedFields.notes === !y.matchedFields.notes &&
+    cx.length === cy.length &&
+    cx.every((c, i) => c === cy[i]) &&
+    // The notes excerpt comes from the extract, which can change under the same leaf.
+    noteText(x.item) === noteText(y.item)
+  );
+}

@@ -3,7 +3,7 @@
 import { memo, useCallback, useLayoutEffect, useMemo } from 'react';
 import { FileText, X } from 'lucide-react';
 import { setWorkspace, useWorkspace } from '../state/workspace';
-import { useSearchRun } from './searchRun';
+import { useSearchRun, type SearchRun } from './searchRun';
 import { SearchResultItem } from './SearchResultItem';
 import { openSearchResult } from './openSearchResult';
 import { groupRows, plural } from './resultText';
@@ -18,7 +18,8 @@ const BELOW_TITLE_BAR = { top: `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)` };
 /** Padding of the scrolled list above its first row (p-4). */
 const LIST_TOP = 16;
 
-function usePublishResults(results: RankedHits, blank: boolean) {
+function usePublishResults(run: SearchRun, blank: boolean) {
+  const { results } = run;
   // The sidebar reads the per-branch counts from the workspace; published
   // before the browser draws, so the counts and the results show together.
   useLayoutEffect(() => {
@@ -26,17 +27,20 @@ function usePublishResults(results: RankedHits, blank: boolean) {
       searchResults: results,
       showSearchResults: !blank,
     });
-    // Read by bench/search_keystroke.mjs: the results are in the page from here on.
-    if (!blank) performance.mark('vantrel-search-drawn');
   }, [results, blank]);
+  // Read by bench/search_keystroke.mjs: the results of this text are in the page from here on.
+  useLayoutEffect(() => {
+    if (!blank) performance.mark('vantrel-search-drawn');
+  }, [run, blank]);
 }
 
 export function SearchResultsPanel() {
   const text = useWorkspace((s) => s.searchQuery);
   const leafTypes = useWorkspace((s) => s.leafTypes);
-  const { query, results } = useSearchRun();
+  const run = useSearchRun();
+  const { query, results } = run;
   const blank = !text.trim();
-  usePublishResults(results, blank);
+  usePublishResults(run, blank);
 
   if (blank) return null;
   const close = () => setWorkspace({ searchQuery: '' });

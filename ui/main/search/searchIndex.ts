@@ -3,7 +3,7 @@
 // branches list and a version of the notes extracts, then shared by every
 // keystroke until either changes; a query's text scans are remembered on it
 // (textScan.ts), so they die with the texts they were made from.
-import type { Branch, Leaf } from '@store/records';
+import type { Branch, Leaf, LeafType } from '@store/records';
 import { leafTexts } from './plainTextCache';
 import { noteTextsVersion } from './noteTextIndex';
 import type { TextScans } from './textScan';
@@ -17,14 +17,17 @@ export interface SearchIndex {
   branchStart: Int32Array;
   /** Position in `branches` of each leaf's branch. */
   branchOf: Int32Array;
-  titles: string[];
-  notes: string[];
-  comments: string[][];
-  /** Title, notes, then each comment of leaf i have the text slots fieldStart[i] up to fieldStart[i + 1]. */
+  /**
+   * The lower-case texts of every leaf in one list: title, notes, then each
+   * comment of leaf i are slots[fieldStart[i]] up to slots[fieldStart[i + 1]].
+   */
+  slots: string[];
   fieldStart: Int32Array;
   /** Lower-case tag names of each leaf, filled at the first tag query. */
   tagNames: string[][] | null;
   scans: TextScans;
+  /** The leafs that passed the last query's tests other than its text (see searchLeafs.ts). */
+  passing: { key: string; leafTypes: readonly LeafType[]; leafs: Int32Array } | null;
 }
 
 let current: SearchIndex | null = null;
@@ -36,31 +39,25 @@ export function searchIndex(branches: readonly Branch[]): SearchIndex {
   let count = 0;
   for (const b of branches) count += b.leafs.length;
   const leafs: Leaf[] = new Array(count);
-  const titles: string[] = new Array(count);
-  const notes: string[] = new Array(count);
-  const comments: string[][] = new Array(count);
+  const slots: string[] = [];
   const branchStart = new Int32Array(branches.length + 1);
   const branchOf = new Int32Array(count);
   const fieldStart = new Int32Array(count + 1);
   let i = 0;
-  let fields = 0;
   branches.forEach((b, bi) => {
     branchStart[bi] = i;
     for (const leaf of b.leafs) {
       const texts = leafTexts(leaf);
       leafs[i] = leaf;
       branchOf[i] = bi;
-      titles[i] = texts.titleLower;
-      notes[i] = texts.lower;
-      comments[i] = texts.commentsLower;
-      fieldStart[i] = fields;
-      fields += 2 + texts.commentsLower.length;
+      fieldStart[i] = slots.length;
+      slots.push(texts.titleLower, texts.lower, ...texts.commentsLower);
       i++;
     }
   });
   branchStart[branches.length] = count;
-  fieldStart[count] = fields;
-  current = { branches, textsVersion: version, leafs, branchStart, branchOf, titles, notes, comments, fieldStart, tagNames: null, scans: { byText: new Map(), last: null } };
+  fieldStart[count] = slots.length;
+  current = { branches, textsVersion: version, leafs, branchStart, branchOf, slots, fieldStart, tagNames: null, scans: { byText: new Map(), last: null }, passing: null };
   return current;
 }
 

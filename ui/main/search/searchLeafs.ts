@@ -2,7 +2,7 @@
 // not apply here.
 import type { Branch, LeafType } from '@store/records';
 import type { ParsedQuery } from './parseSearchQuery';
-import { searchIndex, tagNamesOf } from './searchIndex';
+import { searchIndex, tagNamesOf, type SearchIndex } from './searchIndex';
 import { extendedScan, findFrom, FOUND, knownMisses, MISSING, rememberScan, type TextScan } from './textScan';
 import { NOTES, RankedHits, TITLE, type SearchResult } from './rankedHits';
 
@@ -21,87 +21,97 @@ const someContains = (value: string, terms: readonly string[]) => terms.some((t)
 export function rankLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes: readonly LeafType[]): RankedHits {
   const index = searchIndex(branches);
   const count = index.leafs.length;
+  const passing = passingLeafs(index, q, leafTypes);
+  // Every prefix test adds the same points to every leaf that passes it.
+  const base = (q.tags.length > 0 ? 10 : 0) + (q.types.length > 0 ? 5 : 0) + (q.statuses.length > 0 ? 5 : 0) + (q.priorities.length > 0 ? 5 : 0);
+  const scores = new Int32Array(count);
+  const fields = new Uint8Array(count);
+  const commentHits = new Int32Array(count);
+  const text = q.textQuery;
+  if (!text) {
+    for (const i of passing) scores[i] = base;
+    return new RankedHits(index, null, passing, scores, fields, commentHits);
+  }
+  const { slots, fieldStart } = index;
+  const before = extendedScan(index.scans, text);
+  // Typing on: only the leafs the shorter text was found in can hold this
+  // one, and every other leaf keeps what the shorter text learnt of it.
+  const onlyHits = before !== null && before.over === passing;
+  const misses = onlyHits ? null : knownMisses(index.scans, text);
+  const knownLength = before?.text.length ?? 0;
+  const state = onlyHits ? before.state.slice() : new Uint8Array(count);
+  const at = new Int32Array(slots.length);
+  const visit = onlyHits ? before.hits : passing;
+  const hits = new Int32Array(visit.length);
+  let found = 0;
+  let top = base;
+  for (const i of visit) {
+    if (misses?.[i] === MISSING || before?.state[i] === MISSING) {
+      state[i] = MISSING;
+      continue;
+    }
+    const known = before !== null && before.state[i] === FOUND ? before.at : null;
+    const first = fieldStart[i];
+    const end = fieldStart[i + 1];
+    for (let s = first; s < end; s++) at[s] = known === null ? slots[s].indexOf(text) : findFrom(slots[s], text, known[s], knownLength);
+    let inComments = 0;
+    for (let s = first + 2; s < end; s++) if (at[s] >= 0) inComments++;
+    const matched = (at[first] >= 0 ? TITLE : 0) | (at[first + 1] >= 0 ? NOTES : 0);
+    if (matched === 0 && inComments === 0) {
+      state[i] = MISSING;
+      continue;
+    }
+    state[i] = FOUND;
+    const score = base + (matched & TITLE ? 20 : 0) + (matched & NOTES ? 15 : 0) + 10 * inComments;
+    scores[i] = score;
+    fields[i] = matched;
+    commentHits[i] = inComments;
+    if (score > top) top = score;
+    hits[found++] = i;
+  }
+  const scan: TextScan = { text, state, at, over: passing, hits: hits.subarray(0, found) };
+  rememberScan(index.scans, scan);
+  return new RankedHits(index, scan, byScore(scan.hits, scores, top), scores, fields, commentHits);
+}
+
+/**
+ * The leafs that pass the query's tests other than its text, in branch and
+ * leaf order. Typing the text part leaves these tests as they were, so the
+ * last list is kept for the next keystroke (and tells the text scans that
+ * they looked at the same leafs).
+ */
+function passingLeafs(index: SearchIndex, q: ParsedQuery, leafTypes: readonly LeafType[]): Int32Array {
+  const key = JSON.stringify([q.tags, q.clients, q.types, q.statuses, q.priorities, q.dateFrom?.getTime() ?? null, q.dateTo?.getTime() ?? null]);
+  const kept = index.passing;
+  if (kept && kept.key === key && kept.leafTypes === leafTypes) return kept.leafs;
   const typeNames = new Map(leafTypes.map((t) => [t.id, t.name.toLowerCase()]));
   const tagNames = q.tags.length > 0 ? tagNamesOf(index) : null;
   const from = q.dateFrom ? q.dateFrom.getTime() : null;
   const to = q.dateTo ? q.dateTo.getTime() : null;
-  const text = q.textQuery;
-  let scan: TextScan | null = null;
-  let before: TextScan | null = null;
-  let misses: Uint8Array | null = null;
-  if (text) {
-    before = extendedScan(index.scans, text);
-    misses = knownMisses(index.scans, text);
-    scan = { text, state: new Uint8Array(count), at: new Int32Array(index.fieldStart[count]) };
-  }
-  // Per leaf: score, matched fields (TITLE | NOTES) and matching comments.
-  const scores = new Int32Array(count);
-  const fields = new Uint8Array(count);
-  const commentHits = new Int32Array(count);
-  const found = new Int32Array(count);
-  let hits = 0;
+  const { branches } = index;
+  const leafs = new Int32Array(index.leafs.length);
+  let n = 0;
   for (let b = 0; b < branches.length; b++) {
     if (q.clients.length > 0 && !someContains(branches[b].name.toLowerCase(), q.clients)) continue;
     for (let i = index.branchStart[b], end = index.branchStart[b + 1]; i < end; i++) {
       const leaf = index.leafs[i];
-      let score = 0;
       if (tagNames) {
         const names = tagNames[i];
-        if (!q.tags.every((term) => names.some((n) => n.includes(term)))) continue;
-        score += 10;
+        if (!q.tags.every((term) => names.some((name) => name.includes(term)))) continue;
       }
       if (q.types.length > 0) {
         const name = typeNames.get(leaf.typeId);
         if (name === undefined || !someContains(name, q.types)) continue;
-        score += 5;
       }
-      if (q.statuses.length > 0) {
-        if (!someContains(leaf.status, q.statuses)) continue;
-        score += 5;
-      }
-      if (q.priorities.length > 0) {
-        if (!someContains(leaf.priority, q.priorities)) continue;
-        score += 5;
-      }
+      if (q.statuses.length > 0 && !someContains(leaf.status, q.statuses)) continue;
+      if (q.priorities.length > 0 && !someContains(leaf.priority, q.priorities)) continue;
       if (from !== null && leaf.createdAt.getTime() < from) continue;
       if (to !== null && leaf.createdAt.getTime() > to) continue;
-      if (scan) {
-        if (misses?.[i] === MISSING || before?.state[i] === MISSING) {
-          scan.state[i] = MISSING;
-          continue;
-        }
-        const known = before !== null && before.state[i] === FOUND ? before.at : null;
-        const f = index.fieldStart[i];
-        const at = scan.at;
-        at[f] = findFrom(index.titles[i], text, known?.[f]);
-        at[f + 1] = findFrom(index.notes[i], text, known?.[f + 1]);
-        let matched = 0;
-        if (at[f] >= 0) {
-          matched |= TITLE;
-          score += 20;
-        }
-        if (at[f + 1] >= 0) {
-          matched |= NOTES;
-          score += 15;
-        }
-        const lower = index.comments[i];
-        let inComments = 0;
-        for (let c = 0; c < lower.length; c++) {
-          at[f + 2 + c] = findFrom(lower[c], text, known?.[f + 2 + c]);
-          if (at[f + 2 + c] >= 0) inComments++;
-        }
-        score += 10 * inComments;
-        scan.state[i] = matched !== 0 || inComments > 0 ? FOUND : MISSING;
-        if (scan.state[i] === MISSING) continue;
-        fields[i] = matched;
-        commentHits[i] = inComments;
-      }
-      scores[i] = score;
-      found[hits++] = i;
+      leafs[n++] = i;
     }
   }
-  if (scan) rememberScan(index.scans, scan);
-  return new RankedHits(index, scan, byScore(found.subarray(0, hits), scores), scores, fields, commentHits);
+  index.passing = { key, leafTypes, leafs: leafs.slice(0, n) };
+  return index.passing.leafs;
 }
 
 /** The ranked results as records, every one of them made at once. */
@@ -115,21 +125,18 @@ export function searchLeafs(branches: readonly Branch[], q: ParsedQuery, leafTyp
  * leaf order). Scores take few values, so the leafs are dealt into one run
  * per score instead of being compared with each other.
  */
-function byScore(leafs: Int32Array, scores: Int32Array): Int32Array {
-  const counts = new Map<number, number>();
-  for (const i of leafs) counts.set(scores[i], (counts.get(scores[i]) ?? 0) + 1);
-  if (counts.size <= 1) return leafs;
-  const next = new Map<number, number>();
+/** `top`: the highest score of any of them. */
+function byScore(leafs: Int32Array, scores: Int32Array, top: number): Int32Array {
+  const runs = new Int32Array(top + 2);
+  for (const i of leafs) runs[scores[i]]++;
+  // runs[s] becomes where the run of score s starts: after every higher score.
   let offset = 0;
-  for (const score of [...counts.keys()].sort((a, b) => b - a)) {
-    next.set(score, offset);
-    offset += counts.get(score)!;
+  for (let score = top; score >= 0; score--) {
+    const n = runs[score];
+    runs[score] = offset;
+    offset += n;
   }
   const sorted = new Int32Array(leafs.length);
-  for (const i of leafs) {
-    const at = next.get(scores[i])!;
-    sorted[at] = i;
-    next.set(scores[i], at + 1);
-  }
+  for (const i of leafs) sorted[runs[scores[i]]++] = i;
   return sorted;
 }

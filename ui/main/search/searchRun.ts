@@ -17,26 +17,59 @@ const EMPTY: SearchRun = { query: parseSearchQuery(''), results: RankedHits.none
 
 let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafType[]; texts: number; run: SearchRun } | null = null;
 
-/** A blank query gives no results. The same inputs give the same (cached) run. */
+/** How long the last search took, to choose whether the next one runs with the keystroke (see useSearchRun). */
+let lastDuration = Infinity;
+
+/**
+ * A blank query gives no results. The same inputs give the same (cached)
+ * run; a text that reads as the same query (a space typed after a word)
+ * gives the same results.
+ */
 export function runSearch(text: string, branches: readonly Branch[], leafTypes: readonly LeafType[]): SearchRun {
-  if (!text.trim()) return EMPTY;
+  if (!text.trim()) {
+    // The next query starts from nothing it could build on.
+    lastDuration = Infinity;
+    return EMPTY;
+  }
   const texts = noteTextsVersion();
-  if (last && last.text === text && last.branches === branches && last.leafTypes === leafTypes && last.texts === texts)
-    return last.run;
+  const same = last !== null && last.branches === branches && last.leafTypes === leafTypes && last.texts === texts;
+  if (same && last!.text === text) return last!.run;
   if (last && last.branches !== branches) forgetDeletedLeafs(branches);
   const start = performance.now();
   const query = parseSearchQuery(text);
-  const run = { query, results: rankLeafs(branches, query, leafTypes) };
+  const results = same && sameQuery(query, last!.run.query) ? last!.run.results : rankLeafs(branches, query, leafTypes);
+  const run = { query, results };
   // Read by bench/search_keystroke.mjs; a user-timing entry costs next to nothing.
-  performance.measure('vantrel-search', { start });
+  lastDuration = performance.measure('vantrel-search', { start }).duration;
   last = { text, branches, leafTypes, texts, run };
   return run;
 }
 
+function sameQuery(a: ParsedQuery, b: ParsedQuery): boolean {
+  const sameList = (x: string[], y: string[]) => x.length === y.length && x.every((v, i) => v === y[i]);
+  return (
+    a.textQuery === b.textQuery &&
+    sameList(a.tags, b.tags) &&
+    sameList(a.clients, b.clients) &&
+    sameList(a.types, b.types) &&
+    sameList(a.statuses, b.statuses) &&
+    sameList(a.priorities, b.priorities) &&
+    a.dateFrom?.getTime() === b.dateFrom?.getTime() &&
+    a.dateTo?.getTime() === b.dateTo?.getTime()
+  );
+}
+
 /**
- * Follows the query one render behind the field, so a typed character is
- * drawn before the search over every leaf runs.
+ * A search that took at most this long runs in the keystroke's own render,
+ * so its results are drawn in the frame that shows the typed character.
  */
+const QUICK_MS = 4;
+
+/** Whether searching `text` will likely be quick: it types on after a quick search of the same leafs. */
+function quickNext(text: string, branches: readonly Branch[]): boolean {
+  return last !== null && lastDuration <= QUICK_MS && last.branches === branches && text.startsWith(last.text);
+}
+
 /** Keeps the plain-text cache from growing with leafs deleted since it was filled. */
 function forgetDeletedLeafs(branches: readonly Branch[]): void {
   let count = 0;
@@ -45,9 +78,17 @@ function forgetDeletedLeafs(branches: readonly Branch[]): void {
   prunePlainTextCache(new Set(branches.flatMap((b) => b.leafs.map((l) => l.id))));
 }
 
+/**
+ * The search of the typed query. A slow one (the first letters of a query
+ * over a large workspace) follows one render behind the field, so the typed
+ * character is drawn before the search over every leaf runs; while the
+ * searches are quick, each runs with its keystroke.
+ */
 export function useSearchRun(): SearchRun {
-  const text = useDeferredValue(useWorkspace((s) => s.searchQuery));
+  const typed = useWorkspace((s) => s.searchQuery);
+  const deferred = useDeferredValue(typed);
   const branches = useWorkspace((s) => s.branches);
+  const text = quickNext(typed, branches) ? typed : deferred;
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const texts = useSyncExternalStore(subscribeNoteTexts, noteTextsVersion);
   const searching = !!text.trim();

@@ -16,6 +16,10 @@ export interface TextScan {
   state: Uint8Array;
   /** First position of the text in each text slot of a FOUND leaf (-1: not there). */
   at: Int32Array;
+  /** The leafs looked at (those that passed the query's other tests), by identity. */
+  over: Int32Array;
+  /** The FOUND leafs, in order. */
+  hits: Int32Array;
 }
 
 export interface TextScans {
@@ -47,9 +51,15 @@ export function rememberScan(scans: TextScans, scan: TextScan): void {
   scans.last = scan;
 }
 
-/** First position of `text` in `hay`, helped by the first position of a text it extends (undefined: none known). */
-export function findFrom(hay: string, text: string, previous: number | undefined): number {
-  if (previous === undefined) return hay.indexOf(text);
+/**
+ * First position of `text` in `hay`, where `previous` is the first position
+ * of a text that `text` extends (-1: not there, so neither is `text`). Its
+ * first `knownLength` characters are known to stand there, so only the
+ * characters typed since are compared before looking further on.
+ */
+export function findFrom(hay: string, text: string, previous: number, knownLength: number): number {
   if (previous < 0) return -1;
-  return hay.startsWith(text, previous) ? previous : hay.indexOf(text, previous + 1);
+  let k = knownLength;
+  while (k < text.length && hay.charCodeAt(previous + k) === text.charCodeAt(k)) k++;
+  return k === text.length ? previous : hay.indexOf(text, previous + 1);
 }
