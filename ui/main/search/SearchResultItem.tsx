@@ -6,12 +6,13 @@ import { contrastColor, findLeafType } from '@common/colors';
 import { shortDateNoPad } from '@common/calendar/dateFormats';
 import type { SearchResult } from './searchLeafs';
 import { makeSnippet, snippetOf } from './makeSnippet';
-import { noteText } from './noteTextIndex';
 import { Highlight } from './Highlight';
 import { priorityText, statusText } from './resultText';
 
 interface SearchResultItemProps {
   result: SearchResult;
+  /** The notes extract of the result's leaf, as known now (it can change under the same leaf). */
+  notes: string;
   textQuery: string;
   leafTypes: readonly LeafType[];
   onOpen: (result: SearchResult) => void;
@@ -22,7 +23,7 @@ interface SearchResultItemProps {
  * when a keystroke gives the same result again (a tag or status word typed
  * on keeps most results as they were).
  */
-export const SearchResultItem = memo(function SearchResultItem({ result, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
+export const SearchResultItem = memo(function SearchResultItem({ result, notes, textQuery, leafTypes, onOpen }: SearchResultItemProps) {
   const { item, matchedFields } = result;
   const type = findLeafType(leafTypes, item.typeId);
   return (
@@ -47,7 +48,7 @@ export const SearchResultItem = memo(function SearchResultItem({ result, textQue
         <div className="mt-1.5 flex gap-1.5 text-xs text-gray-600 dark:text-gray-300">
           <FileText size={12} className="mt-0.5 shrink-0" />
           <span className="break-words">
-            <Highlight text={snippetOf(noteText(item), textQuery)} query={textQuery} />
+            <Highlight text={snippetOf(notes, textQuery)} query={textQuery} />
           </span>
         </div>
       )}
@@ -78,7 +79,7 @@ export const SearchResultItem = memo(function SearchResultItem({ result, textQue
 }, sameCard);
 
 function sameCard(a: SearchResultItemProps, b: SearchResultItemProps): boolean {
-  if (a.textQuery !== b.textQuery || a.leafTypes !== b.leafTypes || a.onOpen !== b.onOpen) return false;
+  if (a.notes !== b.notes || a.textQuery !== b.textQuery || a.leafTypes !== b.leafTypes || a.onOpen !== b.onOpen) return false;
   const x = a.result;
   const y = b.result;
   if (x === y) return true;
@@ -89,8 +90,6 @@ function sameCard(a: SearchResultItemProps, b: SearchResultItemProps): boolean {
     !x.matchedFields.title === !y.matchedFields.title &&
     !x.matchedFields.notes === !y.matchedFields.notes &&
     cx.length === cy.length &&
-    cx.every((c, i) => c === cy[i]) &&
-    // The notes excerpt comes from the extract, which can change under the same leaf.
-    noteText(x.item) === noteText(y.item)
+    cx.every((c, i) => c === cy[i])
   );
 }

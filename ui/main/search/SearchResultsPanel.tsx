@@ -6,6 +6,7 @@ import { setWorkspace, useWorkspace } from '../state/workspace';
 import { useSearchRun, type SearchRun } from './searchRun';
 import { SearchResultItem } from './SearchResultItem';
 import { openSearchResult } from './openSearchResult';
+import { noteText } from './noteTextIndex';
 import { groupRows, plural } from './resultText';
 import { TITLE_BAR_HEIGHT_VARIABLE } from '../frame/titleBarArea';
 import type { RankedHits, SearchResult } from './rankedHits';
@@ -120,9 +121,10 @@ const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: {
               </div>
             );
           }
+          const result = results.at(rows[row]);
           return (
             <div key={key} ref={measureRef} data-row-key={key} className={lastInGroup(row) ? 'pb-5' : 'pb-2'}>
-              <SearchResultItem result={results.at(rows[row])} textQuery={textQuery} leafTypes={leafTypes} onOpen={openResult} />
+              <SearchResultItem result={result} notes={noteText(result.item)} textQuery={textQuery} leafTypes={leafTypes} onOpen={openResult} />
             </div>
           );
         })}
