@@ -64,7 +64,7 @@ const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
 };
 
 describe('schema', () => {
-  it('creates the eight tables, eight indexes and the triggers once, and a reopen changes nothing', async () => {
+  it('creates the eight tables, nine indexes and the triggers once, and a reopen changes nothing', async () => {
     const store = await real.freshStore();
     vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
@@ -87,6 +87,7 @@ describe('schema', () => {
         ['idx_item_tags_item_id', 'item_tags'],
         ['idx_item_tags_tag_id', 'item_tags'],
         ['idx_items_client_id', 'items'],
+        ['idx_items_client_updated', 'items'],
         ['idx_items_follow_up_date', 'items'],
         ['idx_items_status', 'items'],
         ['idx_items_type_id', 'items'],

@@ -176,6 +176,9 @@ CREATE INDEX IF NOT EXISTS idx_items_client_id ON items(client_id);
 CREATE INDEX IF NOT EXISTS idx_items_status ON items(status);
 CREATE INDEX IF NOT EXISTS idx_items_type_id ON items(type_id);
 CREATE INDEX IF NOT EXISTS idx_items_follow_up_date ON items(follow_up_date);
+-- The first view reads the newest leafs of one branch: from this index, without
+-- walking past each row's body (stored before updated_at) to reach its time.
+CREATE INDEX IF NOT EXISTS idx_items_client_updated ON items(client_id, updated_at);
 CREATE INDEX IF NOT EXISTS idx_comments_item_id ON comments(item_id);
 CREATE INDEX IF NOT EXISTS idx_item_tags_item_id ON item_tags(item_id);
 CREATE INDEX IF NOT EXISTS idx_item_tags_tag_id ON item_tags(tag_id);
@@ -188,6 +191,7 @@ export const INDEX_NAMES = [
   'idx_items_status',
   'idx_items_type_id',
   'idx_items_follow_up_date',
+  'idx_items_client_updated',
   'idx_comments_item_id',
   'idx_item_tags_item_id',
   'idx_item_tags_tag_id',
