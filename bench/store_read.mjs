@@ -212,6 +212,12 @@ function report(figures, inproc) {
   }
   console.log('  each statement alone (host + transport + JSON parse):');
   for (const [query, ms] of Object.entries(figures.selectMs)) console.log(`    ${String(ms).padStart(7)} ms  ${query}`);
+  console.log('  the paged full read taken apart (medians of 3, ms): answers fetched and dropped (browser mode) / parsed / made into records');
+  for (const p of figures.phases ?? []) {
+    console.log(`    ${String(p.pageRows).padStart(8)} rows a page, ${String(p.requests).padStart(3)} requests` +
+      `${p.bytes ? `, ${(p.bytes / 1048576).toFixed(1)} MiB` : ''}: ` +
+      `${p.fetchOnlyMs ?? '-'} / ${p.parsedMs} / ${p.recordsMs}`);
+  }
   const w = figures.walkOneBranch;
   console.log(`  statement-by-statement walk of one branch: ${w.leafs} leafs, ${w.calls} calls, ${w.ms} ms ` +
     `(${(w.ms / w.calls).toFixed(2)} ms/call; the whole database would take ~${Math.round(((1 + 50 + 2 * c.leafs) * w.ms) / w.calls / 1000)} s)`);

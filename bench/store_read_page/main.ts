@@ -11,7 +11,9 @@ import {
   getItemsForClient,
   getTemplates,
   initDatabase,
+  type Database,
 } from '../../store/index';
+import { PAGE_ROWS, readAllClients } from '../../store/fullRead';
 import { LEAF_COLUMNS } from '../../store/rows';
 
 interface Figures {
@@ -21,7 +23,22 @@ interface Figures {
   counts: { branches: number; leafs: number; comments: number; links: number; tags: number; templates: number };
   selectMs: Record<string, number>;
   walkOneBranch: { leafs: number; calls: number; ms: number };
+  phases: Phase[];
   error?: string;
+}
+
+/** One page size of the full read, taken apart (medians, ms). */
+interface Phase {
+  pageRows: number;
+  requests: number;
+  /** Answer bytes of one read (browser mode only). */
+  bytes: number;
+  /** The answers fetched and dropped unread (browser mode only: host and transport). */
+  fetchOnlyMs: number | null;
+  /** The answers parsed as the bridge does, no records (host, transport, JSON.parse). */
+  parsedMs: number;
+  /** The whole read with its records (readAllClients). */
+  recordsMs: number;
 }
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -41,6 +58,7 @@ async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
     counts: { branches: 0, leafs: 0, comments: 0, links: 0, tags: 0, templates: 0 },
     selectMs: {},
     walkOneBranch: { leafs: 0, calls: 0, ms: 0 },
+    phases: [],
   };
   for (let r = 0; r < rounds; r++) {
     const [[branches, tags, templates], ms] = await timed(async () => {
@@ -79,6 +97,34 @@ async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
     figures.selectMs[query] = Math.round(median(times) * 10) / 10;
   }
 
+  // Where a round goes, by page size: the statements of the paged read
+  // (three chains side by side, each page asking for the rows after the
+  // last one), with their answers dropped, only parsed, and made into
+  // records by the read itself.
+  for (const pageRows of [PAGE_ROWS, 4 * PAGE_ROWS, 1_000_000]) {
+    const fetchOnly: number[] = [];
+    const parsed: number[] = [];
+    const records: number[] = [];
+    let requests = 0;
+    const answerBytes = { total: 0 };
+    for (let r = 0; r < 3; r++) {
+      answerBytes.total = 0;
+      if (!isNativeWindow()) fetchOnly.push((await timed(() => pagedChains(db, pageRows, fetchDropped(db.connection, answerBytes))))[1]);
+      const [counted, ms] = await timed(() => pagedChains(db, pageRows, (query, values) => db.select(query, values)));
+      parsed.push(ms);
+      requests = counted;
+      records.push((await timed(() => readAllClients(pageRows)))[1]);
+    }
+    figures.phases.push({
+      pageRows,
+      requests,
+      bytes: answerBytes.total,
+      fetchOnlyMs: fetchOnly.length ? Math.round(median(fetchOnly)) : null,
+      parsedMs: Math.round(median(parsed)),
+      recordsMs: Math.round(median(records)),
+    });
+  }
+
   // The statement-by-statement walk on one branch, for scale.
   const first = (await db.select<{ id: string }>('SELECT id FROM clients LIMIT 1'))[0];
   if (first) {
@@ -86,6 +132,59 @@ async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
     figures.walkOneBranch = { leafs: leafs.length, calls: 1 + 2 * leafs.length, ms: Math.round(ms) };
   }
   return figures;
+}
+
+type Select = (query: string, values: number[]) => Promise<unknown[]>;
+
+// The full read's statements in pages by rowid, as it sends them; counts
+// the requests.
+async function pagedChains(db: Database, pageRows: number, select: Select): Promise<number> {
+  let requests = 1;
+  const chain = async (query: string, rowid: string, rows: number) => {
+    let page = await select(query.replace('%WHERE%', ''), [rows]);
+    for (;;) {
+      requests++;
+      if (page.length < rows) return;
+      const last = page[page.length - 1] as { rid: number };
+      page = await select(query.replace('%WHERE%', `WHERE ${rowid} > ?`), [last.rid, rows]);
+    }
+  };
+  await Promise.all([
+    db.select('SELECT id, name FROM clients'),
+    chain(`SELECT rowid AS rid, ${LEAF_COLUMNS} FROM items %WHERE% ORDER BY rowid LIMIT ?`, 'rowid', pageRows),
+    chain(
+      'SELECT it.rowid AS rid, it.item_id, t.id, t.name FROM item_tags it LEFT JOIN tags t ON t.id = it.tag_id %WHERE% ORDER BY it.rowid LIMIT ?',
+      'it.rowid',
+      pageRows * 4,
+    ),
+    chain('SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?', 'rowid', pageRows),
+  ]);
+  return requests;
+}
+
+// Browser mode: each answer's bytes fetched and never made into text. The
+// chain needs the row count and the last row id: rows start with
+// '{"rid":', found with the bytes' own search, and only the tail is read.
+function fetchDropped(connection: string, answerBytes: { total: number }): Select {
+  const token = new URLSearchParams(location.search).get('token') ?? '';
+  const start = new TextEncoder().encode('{"rid":');
+  return async (query, values) => {
+    const response = await fetch('/ipc', {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
+      body: JSON.stringify({ cmd: 'sql.select', args: { db: connection, query, values }, label: 'main' }),
+    });
+    const body = new Uint8Array(await response.arrayBuffer());
+    answerBytes.total += body.length;
+    let count = 0;
+    for (let i = body.indexOf(start[0]); i >= 0; i = body.indexOf(start[0], i + 1)) {
+      if (start.every((byte, k) => body[i + k] === byte)) count++;
+    }
+    const rows: unknown[] = new Array(count);
+    const rids = [...new TextDecoder().decode(body.subarray(Math.max(0, body.length - 4096))).matchAll(/\{"rid":(\d+)/g)];
+    if (count && rids.length) rows[count - 1] = { rid: Number(rids[rids.length - 1][1]) };
+    return rows;
+  };
 }
 
 async function main(): Promise<void> {
