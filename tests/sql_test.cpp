@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "lib/core/sql_service.h"
 #include "sql_tree_rows.h"
@@ -142,6 +144,55 @@ TEST_F(SqlServiceTest, OneConnectionSharedByEveryWindowUntilClosed) {
   ok("sql.load", {{"db", db_}});
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT name FROM clients"}})[0]["name"], "A");
   EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "PRAGMA foreign_keys"}})[0]["foreign_keys"], 1);
+}
+
+// The connection is opened without SQLite's own locking: the service's lock
+// is all that keeps callers on several threads from using it at once (the
+// transports call it from the loop thread today, but nothing in the service
+// may rely on that). Every answer must stay whole and each caller must see
+// exactly its own writes.
+TEST_F(SqlServiceTest, CallersOnSeveralThreadsShareOneConnectionSafely) {
+  ok("sql.load", {{"db", db_}});
+  ok("sql.execute", {{"db", db_}, {"query", "CREATE TABLE t (k TEXT, caller INTEGER, body TEXT)"}});
+  ok("sql.execute", {{"db", db_}, {"query", "PRAGMA synchronous = OFF"}});  // no disk flush per write: a fast test
+  constexpr int kCallers = 4, kWrites = 60;
+  std::vector<std::string> problems(kCallers);
+  std::vector<std::thread> callers;
+  for (int c = 0; c < kCallers; ++c) {
+    callers.emplace_back([&, c] {
+      auto fail = [&](const std::string& what) {
+        if (problems[c].empty()) problems[c] = what;
+      };
+      const std::string body(3000, static_cast<char>('a' + c));  // long enough to span pages of the answer
+      for (int i = 0; i < kWrites && problems[c].empty(); ++i) {
+        json values = {std::to_string(c) + "-" + std::to_string(i), c, body};
+        CallResult wrote =
+            call(i % 2 ? "sql.execute" : "sql.batch",
+                 i % 2 ? json{{"db", db_}, {"query", "INSERT INTO t VALUES (?, ?, ?)"}, {"values", values}}
+                       : json{{"db", db_},
+                              {"statements", {{{"query", "INSERT INTO t VALUES (?, ?, ?)"}, {"values", values}}}}});
+        if (!wrote.ok || wrote.parsed_value()["rowsAffected"] != 1)
+          fail("write " + std::to_string(i) + ": " + wrote.error);
+        CallResult read =
+            call("sql.select",
+                 {{"db", db_}, {"query", "SELECT k, body FROM t WHERE caller = ? ORDER BY rowid"}, {"values", {c}}});
+        if (!read.ok) {
+          fail("read " + std::to_string(i) + ": " + read.error);
+          continue;
+        }
+        json rows = read.parsed_value();
+        if (rows.size() != static_cast<std::size_t>(i + 1))
+          fail("read " + std::to_string(i) + " saw " + std::to_string(rows.size()) + " rows");
+        for (std::size_t r = 0; r < rows.size(); ++r)
+          if (rows[r]["k"] != std::to_string(c) + "-" + std::to_string(r) || rows[r]["body"] != body)
+            fail("read " + std::to_string(i) + " row " + std::to_string(r) + " is not this caller's");
+      }
+    });
+  }
+  for (auto& t : callers) t.join();
+  for (int c = 0; c < kCallers; ++c) EXPECT_EQ(problems[c], "") << "caller " << c;
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT count(*) AS n FROM t"}})[0]["n"], kCallers * kWrites);
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "PRAGMA integrity_check"}})[0]["integrity_check"], "ok");
 }
 
 // sql.select writes its rows as JSON text directly; it must mean exactly what

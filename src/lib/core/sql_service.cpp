@@ -318,8 +318,11 @@ CallResult SqlService::load(const std::string& db) {
   std::string path = db.substr(kScheme.size());
   if (has_nul(path)) return CallResult::failure("Failed to load database: the path contains a NUL character");
   sqlite3* handle = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
+  // Every use of a handle holds mutex_, so SQLite's own per-connection lock
+  // would only be taken and released again around each call: three times
+  // per cell of a result, about a fifth of the instructions of a large read.
+  int rc =
+      sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
     sqlite3_close_v2(handle);

@@ -44,6 +44,8 @@ class SqlService {
   sqlite3* find(const std::string& db) const;
   static std::string run(sqlite3* handle, const std::string& query, const json& values, std::int64_t& rows_affected);
 
+  // Held for every use of an open handle: the handles are opened without
+  // SQLite's own locking, so nothing else may touch them.
   mutable std::mutex mutex_;
   std::map<std::string, sqlite3*> open_;
 };
