@@ -37,10 +37,11 @@ export function runSearch(text: string, branches: readonly Branch[], leafTypes: 
   if (last && last.branches !== branches) forgetDeletedLeafs(branches);
   const start = performance.now();
   const query = parseSearchQuery(text);
-  const results = same && sameQuery(query, last!.run.query) ? last!.run.results : rankLeafs(branches, query, leafTypes);
-  const run = { query, results };
+  const reuse = same && sameQuery(query, last!.run.query);
+  const run = { query, results: reuse ? last!.run.results : rankLeafs(branches, query, leafTypes) };
   // Read by bench/search_keystroke.mjs; a user-timing entry costs next to nothing.
-  lastDuration = performance.measure('vantrel-search', { start }).duration;
+  const took = performance.measure('vantrel-search', { start }).duration;
+  if (!reuse) lastDuration = took;
   last = { text, branches, leafTypes, texts, run };
   return run;
 }
@@ -88,7 +89,10 @@ export function useSearchRun(): SearchRun {
   const typed = useWorkspace((s) => s.searchQuery);
   const deferred = useDeferredValue(typed);
   const branches = useWorkspace((s) => s.branches);
-  const text = quickNext(typed, branches) ? typed : deferred;
+  // Decided once per typed text: a render that ran the search again with the
+  // other text would search twice for one keystroke.
+  const quick = useMemo(() => quickNext(typed, branches), [typed, branches]);
+  const text = quick ? typed : deferred;
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const texts = useSyncExternalStore(subscribeNoteTexts, noteTextsVersion);
   const searching = !!text.trim();
