@@ -21,7 +21,20 @@ constexpr const char* kWatch = R"JS(
   if (!location.pathname.startsWith('/editor')) return null;
   if (!window.__editorOpen) {
     const times = {};
-    const state = (window.__editorOpen = { times, late: false });
+    const calls = [];
+    const state = (window.__editorOpen = { times, calls, late: false, installed: performance.now() });
+    // Host calls as the page's side of the bridge sends and answers them.
+    const byId = new Map();
+    window.addEventListener('vantrel:ipc-call', (e) => {
+      const { id, message } = e.detail || {};
+      const call = { cmd: message && message.cmd, sent: performance.now(), answered: 0 };
+      calls.push(call);
+      byId.set(id, call);
+    });
+    window.addEventListener('vantrel:ipc-answer', (e) => {
+      const call = byId.get((e.detail || {}).id);
+      if (call) call.answered = performance.now();
+    });
     const check = () => {
       const ed = document.querySelector('[data-testid="note-editor"]');
       const whole = !!ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
@@ -41,7 +54,8 @@ constexpr const char* kWatch = R"JS(
   const s = window.__editorOpen;
   if (s.times.editable === undefined) return null;
   const nav = performance.getEntriesByType('navigation')[0];
-  return JSON.stringify({ origin: performance.timeOrigin, late: s.late, scripts: nav ? nav.domContentLoadedEventEnd : 0, ...s.times });
+  return JSON.stringify({ origin: performance.timeOrigin, late: s.late, installed: s.installed, calls: s.calls,
+    scripts: nav ? nav.domContentLoadedEventEnd : 0, ...s.times });
 })()
 )JS";
 
@@ -98,6 +112,12 @@ void on_editor_answer(GObject* source, GAsyncResult* result, gpointer data) {
       created, (probe->answered_us - probe->requested_us) / 1000.0, times.value("scripts", 0.0),
       times.value("mounted", 0.0), first, whole, editable, created + first,
       times.value("late", false) ? " (watch began after the first screen: too late to time it)" : "");
+  // The host calls the page made before its first screen (those after the watch began).
+  std::printf("  watch began %.0f ms\n", times.value("installed", 0.0));
+  for (const json& call : times.value("calls", json::array()))
+    if (call.value("sent", 0.0) < first)
+      std::printf("  call %-20s sent %5.0f  answered %5.0f\n", call.value("cmd", "?").c_str(), call.value("sent", 0.0),
+                  call.value("answered", 0.0));
   std::fflush(stdout);
 }
 

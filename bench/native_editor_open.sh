@@ -11,6 +11,7 @@
 # opens the note a second after the main window is ready.
 #
 # Usage: bench/native_editor_open.sh [runs]
+#   SHOW_CALLS=1       print every run's host calls before the first screen
 #   VANTREL_SMOKE_BIN  the test build of the program, which carries the probe
 #                      (default build/tests/smoke/vantrel_smoke)
 set -uo pipefail
@@ -50,20 +51,24 @@ one_start() {
   for p in $(descendants "$pid" | tac); do kill "$p" 2>/dev/null; done
   wait "$pid" 2>/dev/null
   echo "${line:-(no \"$want\" line within 60 s)}"
+  [ "${SHOW_CALLS:-0}" = 1 ] && grep -E '^  (call|watch) ' "$out"
+  return 0
 }
 
 one_start VANTREL_SMOKE=1 "page ready: main" >/dev/null
 node "$root/bench/support/bigNote.mjs" "$home/Documents/Vantrels/vantrel.db" || exit 1
 # The first opening fills WebKit's caches for the editor page; it is not counted.
-echo "warm-up: $(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")"
+echo "warm-up: $(one_start VANTREL_EDITOR_OPEN=item-big "editor open:" | head -n1)"
 
 field() { sed -n "s/.*$1 \([0-9]*\) ms.*/\1/p" <<<"$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
 range() { sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {if (NR) print lo "-" hi}'; }
 : >"$work/created" ; : >"$work/scripts" ; : >"$work/mounted" ; : >"$work/first" ; : >"$work/total" ; : >"$work/editable"
 for run in $(seq 1 "$runs"); do
-  line=$(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")
+  out=$(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")
+  line=$(head -n1 <<<"$out")
   echo "run $run: $line ($(uptime | sed 's/.*load/load/'))"
+  tail -n +2 <<<"$out"
   grep -q "too late" <<<"$line" && continue
   field "window created" "$line" >>"$work/created"
   field "scripts ready" "$line" >>"$work/scripts"
