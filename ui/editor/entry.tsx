@@ -7,7 +7,7 @@ import { EditorWindowModel } from './window/editorWindowModel';
 import { Spinner } from './window/Spinner';
 
 const id = new URL(window.location.href).searchParams.get('id');
-const model = new EditorWindowModel(id && id.trim() ? id : null);
+const model = new EditorWindowModel(id && id.trim() ? id : null, { listsAfterNoteDrawn: true });
 void model.open();
 const root = createRoot(document.getElementById('root')!);
 root.render(<Spinner text="Loading note..." />);

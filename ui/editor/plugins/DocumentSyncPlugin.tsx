@@ -8,6 +8,7 @@ import { serializeEditor } from '../document/serialize';
 import { decideLoad } from '../editor/loadingRule';
 import { addPendingReport } from '../editor/pendingReports';
 import { setBuilding } from '../editor/building';
+import { afterNextPaint, nextTask } from '../editor/frames';
 
 /** Typing pauses this long before the editor reports its document. */
 export const REPORT_PAUSE_MS = 150;
@@ -23,29 +24,6 @@ export const FIRST_PART_BLOCKS = 40;
 // four times the one before, aiming at this much work, never smaller.
 const PART_BUDGET_MS = 200;
 const PART_GROWTH = 4;
-
-/** Soon, as a task of its own: unlike timers, not slowed down in a window its web view counts as hidden. */
-function nextTask(run: () => void): void {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => {
-    channel.port1.close();
-    run();
-  };
-  channel.port2.postMessage(null);
-}
-
-/** After the next frame has been drawn (or a moment later in a window that draws none). */
-function afterNextPaint(run: () => void): void {
-  let ran = false;
-  const once = () => {
-    if (ran) return;
-    ran = true;
-    clearTimeout(fallback);
-    run();
-  };
-  const fallback = setTimeout(once, 100);
-  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => nextTask(once));
-}
 
 /** How many earlier reports are still recognised when handed back. */
 const KEPT_REPORTS = 20;

@@ -8,6 +8,7 @@ import { Spinner } from './Spinner';
 import { WindowTypeSelect } from './WindowTypeSelect';
 import { installWindowLifecycle } from './windowLifecycle';
 import { SaveFailureBar } from './SaveFailureBar';
+import { afterNextPaint } from '../editor/frames';
 
 export function EditorWindow({ model }: { model: EditorWindowModel }) {
   const data = useSyncExternalStore(model.subscribe, model.getData);
@@ -23,8 +24,11 @@ export function EditorWindow({ model }: { model: EditorWindowModel }) {
     if (!data.loading) {
       // Smoke tests and benchmarks wait for this mark: the page is drawn.
       document.documentElement.dataset.vantrelReady = 'true';
+      // The editor has built the note's first part in its own effects (they
+      // run before this one): once that frame is drawn, the rest may be read.
+      afterNextPaint(() => model.noteShown());
     }
-  }, [data.loading]);
+  }, [data.loading, model]);
 
   const otherLeafs = useMemo(() => data.allLeafs.filter((l) => l.id !== model.leafId), [data.allLeafs, model.leafId]);
   const onChange = useCallback((text: string) => session.editorChanged(text), [session]);

@@ -46,9 +46,19 @@ export class EditorWindowModel {
   // The read of every other leaf that follows the note's first showing.
   private listsRead: Promise<void> | null = null;
   private opening: Promise<void> | null = null;
+  // With a view that says when the note's first screen is drawn, every other
+  // leaf is read after that: on a large workspace the answer and its parsing
+  // would otherwise hold that frame back.
+  private readonly waitsForView: boolean;
+  private shown!: () => void;
+  private readonly noteDrawn = new Promise<void>((resolve) => (this.shown = resolve));
   readonly session: EditSession;
 
-  constructor(readonly leafId: string | null) {
+  constructor(
+    readonly leafId: string | null,
+    options: { listsAfterNoteDrawn?: boolean } = {},
+  ) {
+    this.waitsForView = !!options.listsAfterNoteDrawn;
     this.session = new EditSession({
       failureText: 'Failed to save item:',
       write: async (leaf) => {
@@ -73,7 +83,8 @@ export class EditorWindowModel {
   /**
    * Loads the configuration, opens the database and reads the leaf and the
    * tags (the hashtag rule needs them): the note is shown then. Every other
-   * leaf (for references) is read after that, however many there are.
+   * leaf (for references) is read after that (once the view has drawn the
+   * note, when it says so), however many there are.
    */
   open(): Promise<void> {
     // The page starts it as early as it can; the window's view asks again.
@@ -108,9 +119,15 @@ export class EditorWindowModel {
       this.set({ loading: false });
     }
     if (mark) {
+      if (this.waitsForView) await this.noteDrawn;
       this.listsRead = this.readLists(mark);
       await this.listsRead;
     }
+  }
+
+  /** The view has drawn the note's first screen. */
+  noteShown(): void {
+    this.shown();
   }
 
   /** Every leaf, read once the note is shown; the mark is the one taken before the note was read. */
