@@ -19,7 +19,12 @@ using testing_support::TempHome;
 
 class WindowStartTest : public TempHome {
  protected:
-  std::unique_ptr<platform::ValueStore> store = platform::make_default_value_store();
+  // Made once the temporary home is in place: the store finds its file there.
+  void SetUp() override {
+    TempHome::SetUp();
+    store = platform::make_default_value_store();
+  }
+  std::unique_ptr<platform::ValueStore> store;
 
   void configure(const json& location) {
     json config = json::parse(R"({"item_types":[],"dark_mode":true,"version":"1.3.1"})");
