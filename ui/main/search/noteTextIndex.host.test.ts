@@ -1,6 +1,7 @@
 // The extracts the search matches against, brought up to the leafs the
 // window holds: all of them the first time, afterwards only those of leafs
-// whose updated time moved (a leaf written in another window, or here).
+// whose updated time moved (a leaf written in another window, or here),
+// each given back exactly as stored, capitals and all.
 import { expect, it, vi } from 'vitest';
 import type { Leaf, LeafWithNotes } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
@@ -30,8 +31,8 @@ it('reads every extract once, then again only for leafs whose updated time moved
     priority: 'none',
     comments: [],
   });
-  await store.createItem('client-1', leaf('item-1', 'alpha one'));
-  await store.createItem('client-1', leaf('item-2', 'beta two'));
+  await store.createItem('client-1', leaf('item-1', 'Alpha one'));
+  await store.createItem('client-1', leaf('item-2', 'beta Two'));
   const held = async () => (await store.getAllClients())[0].leafs;
   const db = await store.getDatabase();
   const texts = (leafs: Leaf[]) => leafs.map((l) => [l.id, noteText(l)]);
@@ -39,8 +40,8 @@ it('reads every extract once, then again only for leafs whose updated time moved
   let leafs = await held();
   await refreshNoteTexts(leafs);
   expect(texts(leafs)).toEqual([
-    ['item-1', 'alpha one'],
-    ['item-2', 'beta two'],
+    ['item-1', 'Alpha one'],
+    ['item-2', 'beta Two'],
   ]);
 
   // Written behind the window's back without a new updated time (and the
@@ -55,7 +56,7 @@ it('reads every extract once, then again only for leafs whose updated time moved
   expect(texts(leafs)).toEqual(
     expect.arrayContaining([
       ['item-1', 'alpha rewritten'],
-      ['item-2', 'beta two'],
+      ['item-2', 'beta Two'],
     ]),
   );
   await store.updateItemWithNotes({ ...leaf('item-2', 'beta older'), updatedAt: new Date('2025-01-01T00:00:00.000Z') });

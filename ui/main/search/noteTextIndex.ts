@@ -1,20 +1,29 @@
 // The plain-text extracts of the leafs' notes that the search matches
 // against. The workspace holds no bodies; the extracts come from the
 // database the first time a search needs them, and afterwards only for the
-// leafs whose updated time is no longer the extract's.
+// leafs whose updated time is no longer the extract's. Each is held folded
+// (lower case plus where the text differs): one copy, not the text and its
+// lower case side by side.
 import type { Leaf } from '@store/records';
 import { getNoteTexts, type NoteText } from '@store/repository';
+import { foldText, unfoldText, type FoldedText } from './foldedText';
 
 /** With the updated time as a number, so a freshness check needs no date text per leaf. */
-const texts = new Map<string, NoteText & { time: number }>();
+const texts = new Map<string, FoldedText & { time: number }>();
 let loadedAll = false;
 let running: Promise<void> | null = null;
 let version = 0;
 const listeners = new Set<() => void>();
 
-/** The extract the search uses for this leaf ("" until it is known). */
+/** The extract of this leaf ("" until it is known), as shown in a result. */
 export function noteText(leaf: Leaf): string {
-  return texts.get(leaf.id)?.text ?? '';
+  const held = texts.get(leaf.id);
+  return held ? unfoldText(held) : '';
+}
+
+/** The extract in lower case, as the search compares it ("" until it is known). */
+export function lowerNoteText(leaf: Leaf): string {
+  return texts.get(leaf.id)?.lower ?? '';
 }
 
 /** Raised whenever extracts arrive, so a search shown runs again. */
@@ -35,7 +44,7 @@ function changed(): void {
 
 /** Takes extracts as they are known (from the database, or a test's fixture). */
 export function setNoteTexts(entries: Iterable<[string, NoteText]>): void {
-  for (const [id, entry] of entries) texts.set(id, { ...entry, time: Date.parse(entry.updatedAt) });
+  for (const [id, entry] of entries) texts.set(id, { ...foldText(entry.text), time: Date.parse(entry.updatedAt) });
   changed();
 }
 

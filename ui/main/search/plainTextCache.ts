@@ -2,14 +2,14 @@
 // leaf's notes extract (or title, or comments) change, so a keystroke in the
 // search field does not lower-case every text again. Keyed by leaf id and
 // checked against the extract itself, so a reload that brings back an equal
-// extract keeps the entry.
+// extract keeps the entry. The extract's lower case is the one the extracts
+// index holds, not a copy.
 import type { Leaf } from '@store/records';
-import { noteText } from './noteTextIndex';
+import { lowerNoteText } from './noteTextIndex';
 
 interface Entry {
   title: string;
   titleLower: string;
-  notes: string;
   lower: string;
   comments: Leaf['comments'];
   commentsLower: string[];
@@ -24,9 +24,9 @@ export function leafTexts(leaf: Leaf): { titleLower: string; lower: string; comm
 
 function entryFor(leaf: Leaf): Entry {
   let hit = cache.get(leaf.id);
-  const notes = noteText(leaf);
-  if (!hit || hit.notes !== notes) {
-    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), notes, lower: notes.toLowerCase(), comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
+  const lower = lowerNoteText(leaf);
+  if (!hit || hit.lower !== lower) {
+    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), lower, comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
     cache.set(leaf.id, hit);
   }
   if (hit.title !== leaf.title) {
