@@ -6,8 +6,11 @@
 #
 # Each figure is followed by the processes of 10 MiB or more by name.
 #
-# Usage: bench/native_memory.sh [runs] [leafs]
+# Usage: bench/native_memory.sh [runs] [leafs] [query]
 #   VANTREL_BIN   host binary (default build/src/vantrel)
+# With a query, each window is also searched once (Ctrl+S, the query typed)
+# once the start-up is over, and the figure is taken 10 seconds after that:
+# what the search's texts cost on top of the records.
 # Runs under a private Xvfb with openbox (tests/smoke/xvfb_session.sh); the
 # figure is taken 10 seconds after the page had the host open the database
 # (the start-up read and the first drawing are over by then on this machine).
@@ -17,6 +20,7 @@ root="$(dirname "$here")"
 exe="${VANTREL_BIN:-$root/build/src/vantrel}"
 runs="${1:-3}"
 leafs="${2:-10000}"
+query="${3:-}"
 
 # shellcheck source=../tests/smoke/xvfb_session.sh
 . "$root/tests/smoke/xvfb_session.sh"
@@ -59,6 +63,13 @@ one_run() {  # one_run <sample|large> -> prints MiB
   done
   if [ -n "$opened" ]; then
     sleep 10
+    if [ -n "$query" ]; then
+      local window
+      window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+      xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+s 2>/dev/null
+      xdotool type --delay 150 "$query"
+      sleep 10
+    fi
     rss_mib "$pid"
   else
     echo "(database never opened)"
@@ -73,6 +84,6 @@ for run in $(seq 1 "$runs"); do
   large=$(one_run large)
   added="?"
   [[ "${large%% *}${sample%% *}" =~ ^[0-9]+$ ]] && added=$(( ${large%% *} - ${sample%% *} ))
-  echo "run $run: sample $sample MiB, $leafs leafs $large MiB: +$added MiB ($(uptime | sed 's/.*load/load/'))"
+  echo "run $run${query:+ (searched \"$query\")}: sample $sample MiB, $leafs leafs $large MiB: +$added MiB ($(uptime | sed 's/.*load/load/'))"
 done
 rm -rf "$data"

@@ -15,7 +15,23 @@ export interface NoteText {
 /** Bodies read at once when extracts are missing: a few MB at most. */
 const CHUNK = 50;
 
-async function fillMissing(texts: Map<string, NoteText>, only: readonly string[] | null): Promise<void> {
+/**
+ * Extracts per request when every one is read: about a MiB of answer. One
+ * answer of every extract (15 MiB on a large workspace) would have the page
+ * hold it, its copies and every text parsed from it at once, and WebKit's
+ * engine keeps that high-water mark long after.
+ */
+export const TEXT_PAGE_ROWS = 500;
+
+type Rows = { id: string; text: string; updated_at: string }[];
+
+function byId(rows: Rows): Map<string, NoteText> {
+  const texts = new Map<string, NoteText>();
+  for (const row of rows) texts.set(row.id, { updatedAt: row.updated_at, text: row.text });
+  return texts;
+}
+
+async function fillMissing(take: (page: Map<string, NoteText>) => void, only: readonly string[] | null): Promise<void> {
   const db = await getDatabase();
   const filter = only ? ` AND id IN (${only.map(() => '?').join(', ')})` : '';
   let after = '';
@@ -26,30 +42,49 @@ async function fillMissing(texts: Map<string, NoteText>, only: readonly string[]
     );
     if (rows.length === 0) return;
     const bodies = rows.map((row) => bodyText(row.notes));
-    rows.forEach((row, i) => texts.set(row.id, { updatedAt: row.updated_at, text: extractPlainText(bodies[i]) }));
+    const texts = rows.map((row, i) => ({ id: row.id, updated_at: row.updated_at, text: extractPlainText(bodies[i]) }));
     // Stored only where the notes are still the ones the extract came from.
     await db.batch(
-      rows.map((row, i) => ({
+      texts.map((row, i) => ({
         query: `INSERT OR REPLACE INTO note_texts (item_id, text) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM items WHERE id = ? AND ${BODY_IS})`,
-        values: [row.id, texts.get(row.id)!.text, row.id, bodies[i]],
+        values: [row.id, row.text, row.id, bodies[i]],
       })),
     );
+    take(byId(texts));
     after = rows[rows.length - 1].id;
   }
 }
 
-/** The extracts of every leaf (or of the given ids), by leaf id. */
-export async function getNoteTexts(ids?: readonly string[]): Promise<Map<string, NoteText>> {
+/**
+ * The extracts of every leaf (or of the given ids), given to `take` a page
+ * at a time by leaf id. An extract rewritten while the pages are read may
+ * come twice; the later one is the newer.
+ */
+export async function readNoteTexts(
+  take: (page: Map<string, NoteText>) => void,
+  ids?: readonly string[],
+  pageRows = TEXT_PAGE_ROWS,
+): Promise<void> {
   const db = await getDatabase();
   const only = ids ? [...ids] : null;
+  if (only && only.length === 0) return;
+  const select = 'SELECT n.rowid AS rid, n.item_id AS id, n.text, i.updated_at FROM note_texts n JOIN items i ON i.id = n.item_id';
+  if (only) {
+    take(byId(await db.select(`${select} WHERE n.item_id IN (${only.map(() => '?').join(', ')})`, only)));
+  } else {
+    let page = await db.select<Rows[number] & { rid: number }>(`${select} ORDER BY n.rowid LIMIT ?`, [pageRows]);
+    for (;;) {
+      take(byId(page));
+      if (page.length < pageRows) break;
+      page = await db.select(`${select} WHERE n.rowid > ? ORDER BY n.rowid LIMIT ?`, [page[page.length - 1].rid, pageRows]);
+    }
+  }
+  await fillMissing(take, only);
+}
+
+/** The extracts of every leaf (or of the given ids), by leaf id. */
+export async function getNoteTexts(ids?: readonly string[]): Promise<Map<string, NoteText>> {
   const texts = new Map<string, NoteText>();
-  if (only && only.length === 0) return texts;
-  const filter = only ? ` WHERE n.item_id IN (${only.map(() => '?').join(', ')})` : '';
-  const rows = await db.select<{ id: string; text: string; updated_at: string }>(
-    `SELECT n.item_id AS id, n.text, i.updated_at FROM note_texts n JOIN items i ON i.id = n.item_id${filter}`,
-    only ?? [],
-  );
-  for (const row of rows) texts.set(row.id, { updatedAt: row.updated_at, text: row.text });
-  await fillMissing(texts, only);
+  await readNoteTexts((page) => page.forEach((text, id) => texts.set(id, text)), ids);
   return texts;
 }

@@ -15,7 +15,7 @@ export {
   reassignItemType,
   getNoteBodies,
 } from './leafs';
-export { getNoteTexts, type NoteText } from './noteTexts';
+export { getNoteTexts, readNoteTexts, type NoteText } from './noteTexts';
 export { getComments, addComment, updateComment, deleteComment } from './comments';
 export { getAllTags, createTag, updateTagName, deleteTag, getItemTags, addTagToItem } from './tags';
 export { getTemplates, createTemplate, updateTemplate, deleteTemplate } from './templates';

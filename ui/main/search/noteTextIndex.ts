@@ -5,11 +5,12 @@
 // (lower case plus where the text differs): one copy, not the text and its
 // lower case side by side.
 import type { Leaf } from '@store/records';
-import { getNoteTexts, type NoteText } from '@store/repository';
+import { readNoteTexts, type NoteText } from '@store/repository';
 import { foldText, unfoldText, type FoldedText } from './foldedText';
 
 /** With the updated time as a number, so a freshness check needs no date text per leaf. */
-const texts = new Map<string, FoldedText & { time: number }>();
+type Held = FoldedText & { time: number };
+const texts = new Map<string, Held>();
 let loadedAll = false;
 let running: Promise<void> | null = null;
 let version = 0;
@@ -42,9 +43,13 @@ function changed(): void {
   listeners.forEach((l) => l());
 }
 
+function held(entry: NoteText): Held {
+  return { ...foldText(entry.text), time: Date.parse(entry.updatedAt) };
+}
+
 /** Takes extracts as they are known (from the database, or a test's fixture). */
 export function setNoteTexts(entries: Iterable<[string, NoteText]>): void {
-  for (const [id, entry] of entries) texts.set(id, { ...foldText(entry.text), time: Date.parse(entry.updatedAt) });
+  for (const [id, entry] of entries) texts.set(id, held(entry));
   changed();
 }
 
@@ -73,14 +78,17 @@ export async function refreshNoteTexts(leafs: readonly Leaf[]): Promise<void> {
   }
   if (ids && ids.length === 0) return;
   running = (async () => {
-    const fresh = await getNoteTexts(ids ?? undefined);
+    // Folded page by page: each page's texts as read are dropped before the next arrives.
+    const fresh = new Map<string, Held>();
+    await readNoteTexts((page) => page.forEach((entry, id) => fresh.set(id, held(entry))), ids ?? undefined);
     if (!ids) {
       texts.clear();
       loadedAll = true;
     }
     // An id asked for but without a row is a leaf deleted meanwhile.
     for (const id of ids ?? []) if (!fresh.has(id)) texts.delete(id);
-    setNoteTexts(fresh);
+    fresh.forEach((entry, id) => texts.set(id, entry));
+    changed();
   })();
   try {
     await running;
