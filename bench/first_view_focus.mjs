@@ -102,8 +102,11 @@ const big = await startHost(LEAFS);
 const sample = await startHost(0);
 const browser = await launchBenchBrowser();
 try {
-  // The first load of an empty database writes the sample data.
+  // The first load of an empty database writes the sample data; the first
+  // load of the large one writes the first-run configuration and reads its
+  // file cold. Every measured run is an ordinary later start of both.
   (await firstView(browser, sample.url)).page.close();
+  (await firstView(browser, big.url)).page.close();
   const views = { big: [], sample: [] };
   const focusSame = [];
   const focusOne = [];

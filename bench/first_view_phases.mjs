@@ -91,8 +91,11 @@ const big = await startHost(LEAFS);
 const sample = await startHost(0);
 const browser = await launchBenchBrowser();
 try {
-  // The first load of an empty database writes the sample data.
+  // The first load of an empty database writes the sample data; the first
+  // load of the large one writes the first-run configuration and reads its
+  // file cold. Every measured run is an ordinary later start of both.
   await firstView(browser, sample.url);
+  await firstView(browser, big.url);
   const runs = { sample: [], big: [] };
   for (let i = 0; i < RUNS; i++) {
     for (const [name, host] of [['sample', sample], ['big', big]]) {
