@@ -112,6 +112,25 @@ function commentsOldestFirst(branches: Branch[]): boolean {
   );
 }
 
+// The exact order the read must give, ties included (the walk fixes none):
+// one sort of each whole table with ties in row order, as SQLite's ORDER BY
+// with the rowid last gives it, then grouped under each parent.
+async function orderOfWholeTableSorts(): Promise<unknown> {
+  const db = await store.getDatabase();
+  const clients = await db.select<{ id: string }>('SELECT id FROM clients ORDER BY rowid');
+  const items = await db.select<{ parent: string; id: string }>('SELECT client_id AS parent, id FROM items ORDER BY updated_at DESC, rowid');
+  const links = await db.select<{ parent: string; id: string }>(
+    'SELECT it.item_id AS parent, t.id FROM item_tags it JOIN tags t ON t.id = it.tag_id ORDER BY t.name, it.rowid',
+  );
+  const comments = await db.select<{ parent: string; id: string }>('SELECT item_id AS parent, id FROM comments ORDER BY timestamp, rowid');
+  const under = (rows: { parent: string; id: string }[], parent: string) => rows.filter((r) => r.parent === parent).map((r) => r.id);
+  return clients.map((c) => [c.id, under(items, c.id).map((leaf) => [leaf, under(links, leaf), under(comments, leaf)])]);
+}
+
+function exactOrder(branches: Branch[]): unknown {
+  return branches.map((b) => [b.id, b.leafs.map((l) => [l.id, l.tags.map((t) => t.id), l.comments.map((c) => c.id)])]);
+}
+
 describe('getAllClients', () => {
   it.each([1, 2, 3, 4, 5, 6])('returns what the walk returns (seed %i)', async (seed) => {
     await fillRandomly(seed);
@@ -121,9 +140,63 @@ describe('getAllClients', () => {
     expect(commentsOldestFirst(fast)).toBe(true);
     expect(canonical(fast)).toEqual(canonical(walked));
     expect(walked.flatMap((b) => b.leafs).length).toBeGreaterThan(0);
+    expect(exactOrder(fast)).toEqual(await orderOfWholeTableSorts());
     // Page boundaries anywhere (every row its own page, or a few rows) change
     // nothing, not even the order of exact ties.
     for (const pageRows of [1, 3]) expect((await store.readAllClients(pageRows)).branches).toEqual(fast);
+  });
+});
+
+describe('order of equal sort keys', () => {
+  // Ids run against row order, so an order by id, or by anything but row
+  // order, cannot pass for it.
+  const AT = '2024-05-03T09:30:00.000Z';
+  const leafRows: [id: string, updatedAt: string][] = [
+    ['item-old', '2024-05-01T09:30:00.000Z'],
+    ['item-c', AT],
+    ['item-a', AT],
+    // Equal to the next as a moment, not as a text: the texts' order holds
+    // (the walk's ORDER BY compares texts), and it is not row order.
+    ['item-dot', '2024-05-02T09:30:00.000Z'],
+    ['item-plain', '2024-05-02T09:30:00Z'],
+    ['item-b', AT],
+    ['item-new', '2024-05-04T09:30:00.000Z'],
+  ];
+  const commentRows: [id: string, timestamp: string][] = [
+    ['comment-z', AT],
+    ['comment-x', AT],
+    ['comment-late', '2024-05-04T09:30:00.000Z'],
+    ['comment-y', AT],
+    ['comment-early', '2024-05-01T09:30:00.000Z'],
+  ];
+  const LEAF_ORDER = ['item-new', 'item-c', 'item-a', 'item-b', 'item-plain', 'item-dot', 'item-old'];
+  const COMMENT_ORDER = ['comment-early', 'comment-z', 'comment-x', 'comment-y', 'comment-late'];
+
+  it('keeps row order among ties in every read, whatever the page size', async () => {
+    await store.clearAllData();
+    const db = await store.getDatabase();
+    await store.createClient({ id: 'client-ties', name: 'Ties', leafs: [] });
+    for (const [id, at] of leafRows) {
+      await db.execute('INSERT INTO items (id, client_id, title, created_at, updated_at, type_id) VALUES (?, ?, ?, ?, ?, ?)', [
+        id, 'client-ties', id, at, at, 'type-1',
+      ]);
+    }
+    for (const [id, at] of commentRows) {
+      await db.execute('INSERT INTO comments (id, item_id, text, timestamp) VALUES (?, ?, ?, ?)', [id, 'item-a', id, at]);
+    }
+    const reads: [string, () => Promise<Branch[]>][] = [
+      ['one row a page', async () => (await store.readAllClients(1)).branches],
+      ['two rows a page', async () => (await store.readAllClients(2)).branches],
+      ['one page', () => store.getAllClients()],
+      ['the first view, whole branch', async () => (await store.getClientsWithLeafsOf([])).branches],
+    ];
+    for (const [name, read] of reads) {
+      const [branch] = await read();
+      expect(branch.leafs.map((l) => l.id), name).toEqual(LEAF_ORDER);
+      if (name.startsWith('the first view')) continue; // comments are not part of it
+      expect(branch.leafs.find((l) => l.id === 'item-a')!.comments.map((c) => c.id), name).toEqual(COMMENT_ORDER);
+    }
+    expect(exactOrder(await store.getAllClients())).toEqual(await orderOfWholeTableSorts());
   });
 });
 

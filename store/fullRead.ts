@@ -15,7 +15,7 @@
 // order (the walk leaves ties in no defined order).
 import { applyChanges, currentMark, readChangesSince, type ChangeMark } from './changes';
 import { getDatabase, type Database } from './connection';
-import type { Branch, Comment, Leaf, Tag } from './records';
+import type { Branch, Leaf, Tag } from './records';
 import { compareText } from './textOrder';
 import { LEAF_COLUMNS, commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
 
@@ -165,24 +165,32 @@ const SHOWN_LEAFS =
 const CLIENTS = 'SELECT id, name FROM clients';
 const LINKED_TAGS = 'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id';
 
+/**
+ * Rows grouped by `key`, each group sorted on its own. Sorting is stable,
+ * so each group comes out exactly as it would from one sort of all rows
+ * followed by grouping (ties keep row order), at a fraction of the
+ * comparisons: a few thousand small sorts instead of one of every row.
+ */
+function sortedGroups<T>(rows: readonly T[], key: (row: T) => string, compare: (a: T, b: T) => number): Map<string, T[]> {
+  const groups = new Map<string, T[]>();
+  for (const row of rows) pushTo(groups, key(row), row);
+  for (const group of groups.values()) if (group.length > 1) group.sort(compare);
+  return groups;
+}
+
 function assemble(clientRows: ClientRow[], itemRows: ItemRow[], tagRows: LinkedTagRow[], commentRows: CommentRow[]): Branch[] {
-  itemRows.sort((a, b) => compareText(b.updated_at, a.updated_at));
-  tagRows.sort((a, b) => compareText(a.name, b.name));
-  commentRows.sort((a, b) => compareText(a.timestamp, b.timestamp));
+  const tagsByLeaf = sortedGroups(tagRows, (row) => row.item_id, (a, b) => compareText(a.name, b.name));
+  const commentsByLeaf = sortedGroups(commentRows, (row) => row.item_id, (a, b) => compareText(a.timestamp, b.timestamp));
+  const rowsByBranch = sortedGroups(itemRows, (row) => row.client_id, (a, b) => compareText(b.updated_at, a.updated_at));
 
-  const tagsByLeaf = new Map<string, Tag[]>();
-  for (const row of tagRows) pushTo(tagsByLeaf, row.item_id, { id: row.id, name: row.name });
-
-  const commentsByLeaf = new Map<string, Comment[]>();
-  for (const row of commentRows) pushTo(commentsByLeaf, row.item_id, commentFromRow(row));
-
-  const leafsByBranch = new Map<string, Leaf[]>();
-  for (const row of itemRows) {
-    const leaf = leafFromRow(row, tagsByLeaf.get(row.id) ?? [], commentsByLeaf.get(row.id) ?? []);
-    pushTo(leafsByBranch, row.client_id, leaf);
-  }
+  const leafOf = (row: ItemRow): Leaf =>
+    leafFromRow(
+      row,
+      tagsByLeaf.get(row.id)?.map((tag): Tag => ({ id: tag.id, name: tag.name })) ?? [],
+      commentsByLeaf.get(row.id)?.map(commentFromRow) ?? [],
+    );
 
   // Another window may write between the statements; rows whose parent was
   // not seen are dropped, as the walk would not have reached them either.
-  return clientRows.map((row) => ({ id: row.id, name: row.name, leafs: leafsByBranch.get(row.id) ?? [] }));
+  return clientRows.map((row) => ({ id: row.id, name: row.name, leafs: rowsByBranch.get(row.id)?.map(leafOf) ?? [] }));
 }
