@@ -8,7 +8,9 @@
 // (bench/store_read_inprocess.cpp). Goal: under 1 s and within 3x of
 // in-process.
 //
-// Usage: node bench/store_read.mjs [--rounds N] [--native] [--leafs N]
+// Usage: node bench/store_read.mjs [--rounds N] [--native] [--leafs N] [--no-walk]
+//   --no-walk     leaves out the statement-by-statement walk of one branch
+//                 (half a minute at ~13 ms a call; a scale reference only)
 //   VANTREL_BIN   host for browser mode (default build/src/vantrel)
 //   --native      also builds a host that embeds the benchmark page
 //                 (folder build-store-bench, or VANTREL_BENCH_BUILD_DIR; an
@@ -31,6 +33,7 @@ const opt = (name, fallback) => {
 const ROUNDS = opt('rounds', 5);
 const LEAFS = opt('leafs', 10000);
 const NATIVE = args.includes('--native');
+const WALK = !args.includes('--no-walk');
 
 function run(cmd, argv, options = {}) {
   const result = spawnSync(cmd, argv, { encoding: 'utf8', maxBuffer: 1 << 26, ...options });
@@ -166,7 +169,7 @@ async function browserMode(pageDir) {
       hostMs: Math.round((cpuMs(host.child.pid) - hostBefore) / ROUNDS),
       pageMs: Math.round((treeCpuMs(browserPid) - pageBefore) / ROUNDS),
     };
-    const full = await open(`rounds=1`);
+    const full = await open(`rounds=1&walk=${WALK ? 1 : 0}`);
     return { ...full, rounds: roundsOnly.rounds, medianMs: roundsOnly.medianMs, cpu };
   } finally {
     await browser?.close();
@@ -219,6 +222,7 @@ function report(figures, inproc) {
       `${p.fetchOnlyMs ?? '-'} / ${p.parsedMs} / ${p.recordsMs}`);
   }
   const w = figures.walkOneBranch;
+  if (!w.calls) return;
   console.log(`  statement-by-statement walk of one branch: ${w.leafs} leafs, ${w.calls} calls, ${w.ms} ms ` +
     `(${(w.ms / w.calls).toFixed(2)} ms/call; the whole database would take ~${Math.round(((1 + 50 + 2 * c.leafs) * w.ms) / w.calls / 1000)} s)`);
 }

@@ -49,7 +49,7 @@ async function timed<T>(work: () => Promise<T>): Promise<[T, number]> {
   return [value, performance.now() - start];
 }
 
-async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
+async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Promise<Figures> {
   await initDatabase(null);
   const figures: Figures = {
     transport: isNativeWindow() ? 'native bridge' : 'browser mode',
@@ -126,7 +126,7 @@ async function measure(rounds: number, roundsOnly: boolean): Promise<Figures> {
   }
 
   // The statement-by-statement walk on one branch, for scale.
-  const first = (await db.select<{ id: string }>('SELECT id FROM clients LIMIT 1'))[0];
+  const first = walk ? (await db.select<{ id: string }>('SELECT id FROM clients LIMIT 1'))[0] : undefined;
   if (first) {
     const [leafs, ms] = await timed(() => getItemsForClient(first.id));
     figures.walkOneBranch = { leafs: leafs.length, calls: 1 + 2 * leafs.length, ms: Math.round(ms) };
@@ -192,7 +192,7 @@ async function main(): Promise<void> {
   const rounds = Number(params.get('rounds') ?? 5);
   let figures: Figures | { error: string };
   try {
-    figures = await measure(rounds, params.get('only') === 'rounds');
+    figures = await measure(rounds, params.get('only') === 'rounds', params.get('walk') !== '0');
   } catch (error) {
     figures = { error: String(error) };
   }
