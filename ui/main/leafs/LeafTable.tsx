@@ -1,6 +1,6 @@
 // The leaf table of the branch view and of All Leafs: a header that stays in
 // place while the rows scroll, sort arrows, type-tinted rows, selection bar.
-import { memo, useEffect, useMemo, useState, type CSSProperties } from 'react';
+import { memo, useMemo, type CSSProperties } from 'react';
 import type { LeafType } from '@store/records';
 import type { SortableRow } from '../filter/sortLeafs';
 import type { SortField, SortOption } from '../filter/filterTypes';
@@ -8,6 +8,7 @@ import type { LeafColumn } from './leafColumns';
 import { SortHeader } from './SortHeader';
 import { evenRowWindow } from '@common/windowing/rowWindow';
 import { useScrollViewport } from '@common/windowing/useScrollViewport';
+import { useMarginAfterFirstFrame } from '@common/windowing/useMarginAfterFirstFrame';
 
 export const ROW_HEIGHT = 48;
 const HEADER_HEIGHT = 37;
@@ -19,26 +20,6 @@ export function firstScreenRows(height: number): number {
   return evenRowWindow(ROW_HEIGHT, Number.MAX_SAFE_INTEGER, 0, height, OVERSCAN).end;
 }
 
-// The first frame draws only the rows in view: the margin costs about as
-// much again to lay out and paint, and nobody scrolls before the table is
-// seen, so it follows in the frame after (this effect may run before the
-// first frame is painted: the callback of the next frame comes before that
-// paint, the one it asks for after it). A table not laid out yet (no
-// height) cannot tell which rows are in view and draws the margin at once.
-function useMarginAfterFirstFrame(height: number): number {
-  const [framed, setFramed] = useState(false);
-  useEffect(() => {
-    if (typeof requestAnimationFrame !== 'function') {
-      setFramed(true);
-      return;
-    }
-    let frame = requestAnimationFrame(() => {
-      frame = requestAnimationFrame(() => setFramed(true));
-    });
-    return () => cancelAnimationFrame(frame);
-  }, []);
-  return framed || height <= 0 ? OVERSCAN : 0;
-}
 const VISIBLE_SCROLL_BARS =
   '[&::-webkit-scrollbar]:h-2.5 [&::-webkit-scrollbar]:w-2.5 [&::-webkit-scrollbar-thumb]:rounded-full [&::-webkit-scrollbar-thumb]:bg-gray-300 [&::-webkit-scrollbar-track]:bg-gray-100 dark:[&::-webkit-scrollbar-thumb]:bg-gray-600 dark:[&::-webkit-scrollbar-track]:bg-gray-800';
 // A column pinned to the right edge, with a soft edge over what scrolls under it.
@@ -120,7 +101,7 @@ export function LeafTable<R extends SortableRow>(props: LeafTableProps<R>) {
   const minWidth = useMemo(() => columns.reduce((sum, c) => sum + c.min, 0), [columns]);
   const { ref, onScroll, scrollTop, height } = useScrollViewport();
   const rowCount = props.rowCount ?? rows.length;
-  const margin = useMarginAfterFirstFrame(height);
+  const margin = useMarginAfterFirstFrame(height, OVERSCAN);
   const shown = evenRowWindow(ROW_HEIGHT, rowCount, scrollTop - HEADER_HEIGHT, height, margin);
 
   const visible = rows.slice(shown.start, shown.end);

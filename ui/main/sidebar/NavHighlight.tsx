@@ -62,9 +62,15 @@ export function NavHighlight({ areaRef, listRef }: NavHighlightProps) {
     window.addEventListener('resize', onResize);
     const list = listRef.current;
     list?.addEventListener('scroll', update);
+    // The list draws only the rows in view: after a long jump the active row
+    // is drawn a moment after the scroll that brought it in, so measure again
+    // whenever rows come and go.
+    const drawn = list && typeof MutationObserver === 'function' ? new MutationObserver(update) : null;
+    if (list) drawn?.observe(list, { childList: true });
     return () => {
       window.removeEventListener('resize', onResize);
       list?.removeEventListener('scroll', update);
+      drawn?.disconnect();
       if (timer) clearTimeout(timer);
     };
   }, [update, listRef]);
