@@ -1,13 +1,14 @@
 // A message across the top of the main window while it shows stand-in
 // examples instead of the user's notes (no connection to the host, a
 // database that cannot be read). It stays, and it says so each time a
-// change could not be saved, so no action fails silently.
+// change could not be saved, so no action fails silently. It also says when
+// the rest of start-up could not be read, until a later try succeeds.
 import { useEffect, useState } from 'react';
 import { onRefusedWrite } from '@store/connection';
 import { useWorkspace } from '../state/workspace';
 
 export function StartupProblemBanner() {
-  const problem = useWorkspace((s) => s.startupProblem);
+  const problem = useWorkspace((s) => s.startupProblem ?? s.restProblem);
   const [lastRefused, setLastRefused] = useState<Date | null>(null);
   useEffect(() => onRefusedWrite(() => setLastRefused(new Date())), []);
   if (!problem) return null;

@@ -2,11 +2,12 @@
 // The window keeps what it last read in database order and the change mark
 // of that read: a focus with nothing written since costs one statement, and
 // after writes only the leafs and branches they touched are read again.
-// Start-up reads only the branch it shows first; the rest is read here right
-// after the first view, merged the way a reload merges.
+// Start-up reads only the branch it shows first; the rest (every leaf, and
+// the templates) is read here right after the first view, merged the way a
+// reload merges.
 import { applyChanges, currentMark, readChangesSince, sameMark, type ChangeMark } from '@store/changes';
-import type { Branch } from '@store/records';
-import { getAllTags, readAllClients } from '@store/repository';
+import type { Branch, Template } from '@store/records';
+import { getAllTags, getTemplates, readAllClients } from '@store/repository';
 import { mergeKeepingOrder } from '@store/branchOrder';
 import { refreshSelections } from './selection';
 import { getWorkspace, setWorkspace } from './workspace';
@@ -33,10 +34,12 @@ async function readChangedBranches(): Promise<Branch[] | null> {
   return readAllBranches();
 }
 
-function takeBranches(fresh: Branch[]): void {
+/** Takes a read of every leaf; `templates` come with the rest of start-up. */
+function takeBranches(fresh: Branch[], templates?: Template[]): void {
   setWorkspace((s) => {
     const branches = mergeKeepingOrder(s.branches, fresh);
-    return { branches, allRead: true, firstRead: null, ...refreshSelections(s, branches, true) };
+    const rest = templates ? { templates, restProblem: null } : {};
+    return { branches, allRead: true, firstRead: null, ...rest, ...refreshSelections(s, branches, true) };
   });
 }
 
@@ -92,20 +95,33 @@ async function afterFirstView(): Promise<void> {
 }
 
 /**
- * Start-up's second half: every branch with its leafs. A write this window
- * made while the read ran may be missing from it, so what changed since is
- * read at once too, before the workspace takes the result.
+ * Start-up's second half: every branch with its leafs, and the templates. A
+ * write this window made while the read ran may be missing from it, so what
+ * changed since is read at once too, before the workspace takes the result.
+ * On failure the window keeps what it has, says so, and tries again at its
+ * next focus; until then the views that need the rest wait for it (allRead
+ * stays false), so none takes a part, or no templates, for the whole.
  */
+async function readRest(): Promise<void> {
+  try {
+    const [, templates] = await Promise.all([readAllBranches(), getTemplates()]);
+    takeBranches((await readChangedBranches()) ?? held!.branches, templates);
+  } catch (error) {
+    console.error('❌ Error loading data:', error);
+    setWorkspace({ restProblem: restProblemText(error) });
+  }
+}
+
+/** What the window says while the rest of start-up could not be read. */
+export function restProblemText(error: unknown): string {
+  const reason = String(error instanceof Error ? error.message : error);
+  return `Some of your notes or templates could not be read (${reason}). What needs them waits; Vantrel tries again each time this window gets the focus.`;
+}
+
 export function readRestAfterFirstView(): Promise<void> {
   restOfStartup = (async () => {
     await afterFirstView();
-    try {
-      await readAllBranches();
-      takeBranches((await readChangedBranches()) ?? held!.branches);
-    } catch (error) {
-      // The next focus tries again (nothing is held yet, so it reads everything).
-      console.error('❌ Error loading data:', error);
-    }
+    await readRest();
   })();
   return restOfStartup;
 }
@@ -117,8 +133,12 @@ export async function whenAllRead(): Promise<void> {
 
 /** On window focus: branches and leafs only, sidebar order kept. */
 export async function reloadOnFocus(): Promise<void> {
+  await whenAllRead();
+  if (!getWorkspace().allRead) {
+    restOfStartup = readRest();
+    return restOfStartup;
+  }
   try {
-    await whenAllRead();
     const fresh = await readChangedBranches();
     if (fresh) takeBranches(fresh);
     console.log('✅ Data reloaded on window focus (order preserved)');

@@ -31,7 +31,12 @@ function leaf(id: string, at: number, comments: number): LeafWithNotes {
 async function start(
   order: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
   // Leafs of the branch "two" beyond the usual three, and what to do once the first state is drawn.
-  more: { leafs?: LeafWithNotes[]; onFirstDrawn?: (leafActions: typeof import('../leafs/leafActions')) => void } = {},
+  more: {
+    leafs?: LeafWithNotes[];
+    onFirstDrawn?: (leafActions: typeof import('../leafs/leafActions')) => void;
+    /** Runs on the stored workspace just before start-up. */
+    beforeStart?: (store: typeof import('../../../store')) => Promise<void>;
+  } = {},
 ) {
   const store = await real.freshStore();
   vi.spyOn(console, 'log').mockImplementation(() => {});
@@ -45,6 +50,8 @@ async function start(
     for (let l = 0; l < 3; l++) await store.createItem(`client-${name}`, leaf(`item-${name}-${l}`, n * 10 + l, l));
   }
   for (const extra of more.leafs ?? []) await store.createItem('client-two', extra);
+  await store.createTemplate({ id: 'tpl-1', name: 'Weekly', content: '' });
+  await more.beforeStart?.(store);
   const full = await store.getAllClients();
 
   const { getWorkspace, subscribeWorkspace } = await import('./workspace');
@@ -76,7 +83,7 @@ describe('main window start-up', () => {
     ['the first branch of the stored order', { branch_order: ['client-three', 'client-one'], last_branch_id: null }, 'client-three'],
     ['the first branch in the database when nothing names one that exists', { branch_order: ['client-gone'], last_branch_id: 'client-gone' }, 'client-one'],
   ] as const)('draws %s first, then holds everything', async (_name, order, shownId) => {
-    const { full, firstDrawn, last } = await start({ branch_order: [...order.branch_order], last_branch_id: order.last_branch_id });
+    const { full, firstDrawn, last, store } = await start({ branch_order: [...order.branch_order], last_branch_id: order.last_branch_id });
     const ordered = [...order.branch_order, ...ids(full)].filter((id, i, all) => full.some((b) => b.id === id) && all.indexOf(id) === i);
 
     expect(firstDrawn.allRead).toBe(false);
@@ -87,9 +94,38 @@ describe('main window start-up', () => {
     }
 
     expect(last.allRead).toBe(true);
+    expect(last.templates).toEqual(await store.getTemplates());
     expect(ids(last.branches)).toEqual(ordered);
     expect(last.branches).toEqual(ordered.map((id) => full.find((b) => b.id === id)));
     if (order.last_branch_id === shownId) expect(last.selectedBranch).toEqual(full.find((b) => b.id === shownId));
+  });
+
+  it('says so when the rest cannot be read, keeps the views that need it waiting, and reads it at the next focus', async () => {
+    // A templates table that cannot be read: the first view does not need it, the rest does.
+    const breakTemplates = async (store: typeof import('../../../store')) => {
+      const db = await store.getDatabase();
+      await db.execute('ALTER TABLE templates RENAME TO templates_kept');
+      await db.execute('CREATE TABLE templates (unreadable TEXT)');
+    };
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { full, firstDrawn, last, store } = await start({ branch_order: [], last_branch_id: 'client-two' }, { beforeStart: breakTemplates });
+    expect(firstDrawn.startupProblem).toBeNull();
+    expect(firstDrawn.selectedBranch?.id).toBe('client-two');
+    // Settings (the templates, the exports), Dashboard and All Leafs go on waiting.
+    expect(last.allRead).toBe(false);
+    expect(last.restProblem).toMatch(/^Some of your notes or templates could not be read \(.+\)\./);
+
+    const db = await store.getDatabase();
+    await db.execute('DROP TABLE templates');
+    await db.execute('ALTER TABLE templates_kept RENAME TO templates');
+    const { reloadOnFocus } = await import('./reload');
+    const { getWorkspace } = await import('./workspace');
+    await reloadOnFocus();
+    const now = getWorkspace();
+    expect(now.allRead).toBe(true);
+    expect(now.restProblem).toBeNull();
+    expect(now.templates).toEqual([{ id: 'tpl-1', name: 'Weekly', content: '' }]);
+    expect(now.branches).toEqual(full);
   });
 
   // A window 48 pixels high draws the first rows of a long branch in its first

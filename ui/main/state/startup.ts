@@ -99,9 +99,9 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
  * own notes may be in another folder). With `shownFirst`, only the leafs of
  * the branch shown first are read, without their comments, and of a long
  * branch only those its table's first frame draws (`allRead` false,
- * `firstRead` says which): the rest follows after the first view
- * (readRestAfterFirstView), so a large workspace opens about as fast as a
- * small one.
+ * `firstRead` says which): the rest, templates included, follows after the
+ * first view (readRestAfterFirstView), so a large workspace opens about as
+ * fast as a small one.
  */
 export async function loadRecords(
   storageLocation: string | null,
@@ -111,19 +111,22 @@ export async function loadRecords(
   shownFirst = false,
 ): Promise<Partial<WorkspaceState>> {
   await initDatabase(storageLocation);
-  // Asked together: three reads, each waiting for the others' answers would
-  // only add round trips to the first view.
+  // Asked together: each read waiting for the others' answers would only add
+  // round trips to the first view. Nothing on the first screen draws the
+  // templates: a window that reads the rest after its first view reads them
+  // with the rest.
   const [read, tags, templates] = await Promise.all([
     shownFirst ? readShownBranch(config) : readAllBranches().then((branches) => ({ branches, firstRead: null })),
     getAllTags(),
-    getTemplates(),
+    shownFirst ? null : getTemplates(),
   ]);
-  setWorkspace({ templates });
   const branches = orderByConfig(read.branches, config.branch_order);
 
-  if (branches.length > 0 || tags.length > 0) {
-    return { ...withLastBranch(branches, tags, config), ...(shownFirst ? { allRead: false, firstRead: read.firstRead } : {}) };
+  if (shownFirst && (branches.length > 0 || tags.length > 0)) {
+    return { ...withLastBranch(branches, tags, config), allRead: false, firstRead: read.firstRead };
   }
+  setWorkspace({ templates: templates ?? (await getTemplates()) });
+  if (branches.length > 0 || tags.length > 0) return withLastBranch(branches, tags, config);
   if (!samples) return { branches, allTags: tags };
   return createSampleData(startedAt);
 }

@@ -50,6 +50,8 @@ export interface WorkspaceState {
   isWide: boolean;
   /** Why start-up could not read the user's notes; shown until the window closes. */
   startupProblem: string | null;
+  /** Why the rest of start-up (every leaf, the templates) could not be read; shown until a later read succeeds. */
+  restProblem: string | null;
   /** The configuration file could not be read and was reset; shown until dismissed. */
   configNotice: ConfigResetNotice | null;
 }
@@ -90,6 +92,7 @@ export function initialWorkspaceState(): WorkspaceState {
     editingBranchName: '',
     isWide: typeof window !== 'undefined' ? window.innerWidth >= 1200 : true,
     startupProblem: null,
+    restProblem: null,
     configNotice: null,
   };
 }
