@@ -15,9 +15,10 @@
 // Open time, dialog: from the double-click on the leaf's row (one second after
 // the row is drawn, once the window has settled); window: from navigation
 // start of /editor?id= (page load, configuration, database reads, drawing).
-// Each is taken to three moments (see WAIT_FOR_NOTE): the first screen of the
-// note drawn (the goal's figure), the whole note built, and the editor
-// accepting typing.
+// Each is taken to four moments (see WAIT_FOR_NOTE): the first screen of the
+// note drawn (the goal's figure; in an editor window the read-only preview
+// drawn before the editor has loaded counts), the editor's own first screen,
+// the whole note built, and the editor accepting typing.
 // Keystroke: from keydown to the first frame after the editor's text changed
 // (this includes the editor's change report of the whole 1 MB document).
 import { rmSync } from 'node:fs';
@@ -48,26 +49,31 @@ const call = hostCaller({ origin, token });
 
 const browser = await launchBenchBrowser();
 
-// In the page: resolves with performance.now() of three frames, each the
+// In the page: resolves with performance.now() of four frames, each the
 // first frame that begins after the moment it names:
-// - first: the note's first paragraph is in the editor and the editor's
-//   scroll area is filled (or the whole note is in) — the first screen of the
-//   note, readable;
+// - first: the note's first paragraph is drawn, in the editor or in the
+//   editor window's preview, and its scroll area is filled (or the whole note
+//   is in) — the first screen of the note, readable;
+// - editor: the same, in the editor itself;
 // - whole: the note's last paragraph and both pictures are in the editor;
 // - editable: the whole note is in and the editor accepts typing.
+const MOMENTS = ['first', 'editor', 'whole', 'editable'];
 const WAIT_FOR_NOTE = `
   new Promise((resolve) => {
+    const MOMENTS = ${JSON.stringify(MOMENTS)};
     const times = {};
     const check = () => {
       const ed = document.querySelector('[data-testid="note-editor"]');
+      const preview = document.querySelector('[data-testid="note-preview"]');
+      const fills = (el) => !!el && (el.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:') && el.offsetHeight >= el.parentElement.clientHeight + 200;
       const whole = ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
       const started = ed && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:');
-      const filled = started && (whole || ed.offsetHeight >= ed.parentElement.clientHeight + 200);
+      const editor = started && (whole || fills(ed));
       const editable = whole && ed.isContentEditable && !ed.hasAttribute('aria-busy');
-      const now = { first: filled, whole, editable };
+      const now = { first: editor || fills(preview), editor, whole, editable };
       const due = Object.keys(now).filter((k) => now[k] && times[k] === undefined);
       if (due.length) requestAnimationFrame(() => due.forEach((k) => (times[k] = performance.now())));
-      if (times.first !== undefined && times.whole !== undefined && times.editable !== undefined) resolve(times);
+      if (MOMENTS.every((k) => times[k] !== undefined)) resolve(times);
       else requestAnimationFrame(check);
     };
     check();
@@ -124,10 +130,9 @@ function printPhases(run, p, times) {
   console.log(`window run ${run + 1}: DOMContentLoaded ${ms0(p.dcl)}; scripts fetched: ${scripts}`);
   console.log(`  host calls (sent→answered): ${p.calls.map((c) => `${c.cmd} ${ms0(c.sent)}→${ms0(c.answered)}`).join(', ')}`);
   console.log(`  long tasks (start+duration): ${p.long.map(([s, d]) => `${ms0(s)}+${ms0(d)}`).join(', ') || 'none'}`);
-  console.log(`  first screen ${ms0(times.first)}, whole ${ms0(times.whole)}, editable ${ms0(times.editable)}`);
+  console.log(`  first screen ${ms0(times.first)}, editor's first screen ${ms0(times.editor)}, whole ${ms0(times.whole)}, editable ${ms0(times.editable)}`);
 }
 
-const MOMENTS = ['first', 'whole', 'editable'];
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const p95 = (v) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * 0.95))];
 const fmt = (v) => `median ${median(v).toFixed(1)} ms, p95 ${p95(v).toFixed(1)} ms, max ${Math.max(...v).toFixed(1)} ms`;
@@ -151,8 +156,8 @@ try {
   });
   console.log(`note: ${(notes.length / 1024 / 1024).toFixed(2)} MB, workspace: ${LEAFS ? `${LEAFS} leafs` : 'sample data'}`);
 
-  const dialogOpen = { first: [], whole: [], editable: [] };
-  const windowOpen = { first: [], whole: [], editable: [] };
+  const dialogOpen = Object.fromEntries(MOMENTS.map((k) => [k, []]));
+  const windowOpen = Object.fromEntries(MOMENTS.map((k) => [k, []]));
   let dialogKeys = [];
   let windowKeys = [];
   for (let run = 0; run < RUNS; run++) {
@@ -168,7 +173,7 @@ try {
       const t0 = performance.now();
       row.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
       const times = await ${WAIT_FOR_NOTE};
-      return { first: times.first - t0, whole: times.whole - t0, editable: times.editable - t0 };
+      return Object.fromEntries(Object.entries(times).map(([k, v]) => [k, v - t0]));
     })()`);
     for (const k of MOMENTS) dialogOpen[k].push(ms[k]);
     if (run === 0) dialogKeys = await keystrokes(page, KEYS);
@@ -195,6 +200,7 @@ try {
   }
   for (const [name, open] of [['dialog', dialogOpen], ['window', windowOpen]]) {
     console.log(`${name} first screen (${RUNS} runs): ${fmt(open.first)}`);
+    console.log(`${name} editor's first screen (${RUNS} runs): ${fmt(open.editor)}`);
     console.log(`${name} whole note   (${RUNS} runs): ${fmt(open.whole)}`);
     console.log(`${name} editable     (${RUNS} runs): ${fmt(open.editable)}`);
   }

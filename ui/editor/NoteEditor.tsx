@@ -22,6 +22,7 @@ import { EditingCommandPlugins } from './plugins/EditingCommandPlugins';
 import { EmbeddedObjectPlugins } from './plugins/EmbeddedObjectPlugins';
 import { ReferencePlugins } from './plugins/ReferencePlugins';
 import { Toolbar } from './toolbar/Toolbar';
+import { CONTENT_CLASS, EDITOR_FRAME_CLASS, SCROLL_CLASS } from './editor/editorFrame';
 import './editor/editor.css';
 
 export interface NoteEditorProps {
@@ -64,13 +65,13 @@ export function NoteEditor(props: NoteEditorProps) {
       <LeafContextProvider inputs={inputs}>
         <CreateLeafProvider onCreateLeaf={onCreateLeaf}>
           <EditorMenusProvider onMenuOpenChange={onMenuOpenChange}>
-            <div className={`ve-note-editor relative flex min-h-0 flex-col ${className}`}>
+            <div className={`${EDITOR_FRAME_CLASS} ${className}`}>
               <Toolbar />
-              <div className="relative min-h-0 flex-1 overflow-auto">
+              <div className={SCROLL_CLASS}>
                 <RichTextPlugin
                   contentEditable={
                     <ContentEditable
-                      className="ve-content min-h-full px-6 py-4 outline-none"
+                      className={CONTENT_CLASS}
                       aria-label="Note editor"
                       data-testid="note-editor"
                     />

@@ -99,3 +99,18 @@ export const CATALOGUE: Readonly<Record<string, NodeSpec>> = {
 export const ALWAYS_TEXT_FORMAT = new Set(['paragraph']);
 
 export const DEFAULT_COLUMN_WIDTH = 92;
+
+/** The text format bits of the stored form (`format` of text, `textFormat` of elements). */
+export const TEXT_FORMAT_BITS = {
+  bold: 1,
+  italic: 2,
+  strikethrough: 4,
+  underline: 8,
+  code: 16,
+  subscript: 32,
+  superscript: 64,
+  highlight: 128,
+  lowercase: 256,
+  uppercase: 512,
+  capitalize: 1024,
+} as const;

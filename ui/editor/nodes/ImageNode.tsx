@@ -25,7 +25,10 @@ import { captionHtml } from './captionHtml';
 import { ImageView } from '../objects/image/ImageView';
 import { isOutsidePicture } from '../objects/image/outsidePicture';
 
-export const DEFAULT_IMAGE_MAX_WIDTH = 500;
+import { DEFAULT_IMAGE_MAX_WIDTH, imageSize, toSize } from './imageSize';
+import { NODE_CLASS } from './theme';
+
+export { DEFAULT_IMAGE_MAX_WIDTH };
 export const MARKDOWN_IMAGE_MAX_WIDTH = 800;
 
 export type SerializedImageNode = Spread<
@@ -50,11 +53,6 @@ export type ImagePayload = {
   showCaption?: boolean;
   caption?: NestedDocument;
   key?: NodeKey;
-};
-
-const toSize = (value: unknown): number => {
-  const n = typeof value === 'number' ? value : parseInt(String(value ?? ''), 10);
-  return Number.isFinite(n) && n > 0 ? n : 0;
 };
 
 // A picture; `src` is a web address or a data address with the bytes inline.
@@ -95,9 +93,10 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
     const self = super.updateFromJSON(json).getWritable();
     self.__src = json.src ?? '';
     self.__altText = json.altText ?? '';
-    self.__width = toSize(json.width);
-    self.__height = toSize(json.height);
-    self.__maxWidth = toSize(json.maxWidth) || DEFAULT_IMAGE_MAX_WIDTH;
+    const size = imageSize(json);
+    self.__width = size.width;
+    self.__height = size.height;
+    self.__maxWidth = size.maxWidth;
     self.__showCaption = json.showCaption === true;
     self.__caption = nestedDocumentFrom(json.caption);
     return self;
@@ -157,7 +156,7 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
   createDOM(config: EditorConfig): HTMLElement {
     const span = $getDocument().createElement('span');
     const className = config.theme.image as string | undefined;
-    span.className = className ?? 've-image';
+    span.className = className ?? NODE_CLASS.image;
     return span;
   }
 

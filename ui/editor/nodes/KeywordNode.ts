@@ -1,4 +1,5 @@
 import { $applyNodeReplacement, type EditorConfig, type LexicalNode, type SerializedTextNode, TextNode } from 'lexical';
+import { NODE_CLASS } from './theme';
 
 // A word of congratulation picked out in the text.
 export class KeywordNode extends TextNode {
@@ -16,7 +17,7 @@ export class KeywordNode extends TextNode {
 
   createDOM(config: EditorConfig): HTMLElement {
     const dom = super.createDOM(config);
-    dom.classList.add('ve-keyword');
+    dom.classList.add(NODE_CLASS.keyword);
     return dom;
   }
 

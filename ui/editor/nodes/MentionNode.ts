@@ -12,6 +12,7 @@ import {
   type Spread,
   TextNode,
 } from 'lexical';
+import { NODE_CLASS } from './theme';
 
 export const MENTION_ATTRIBUTE = 'data-vantrel-mention';
 export const MENTION_NAME_ATTRIBUTE = 'data-vantrel-mention-name';
@@ -55,7 +56,7 @@ export class MentionNode extends TextNode {
 
   createDOM(config: EditorConfig): HTMLElement {
     const dom = super.createDOM(config);
-    dom.className = 've-mention';
+    dom.className = NODE_CLASS.mention;
     return dom;
   }
 

@@ -56,3 +56,11 @@ export const editorTheme: EditorThemeClasses = {
   },
   embedBlock: { base: 've-embed', focus: 've-embed-focus' },
 };
+
+// Classes our own nodes put on the DOM they draw (the framework's nodes take
+// theirs from the theme above).
+export const NODE_CLASS = {
+  image: 've-image',
+  mention: 've-mention',
+  keyword: 've-keyword',
+} as const;

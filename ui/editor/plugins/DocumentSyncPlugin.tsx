@@ -9,6 +9,7 @@ import { decideLoad } from '../editor/loadingRule';
 import { addPendingReport } from '../editor/pendingReports';
 import { setBuilding } from '../editor/building';
 import { afterNextPaint, nextTask } from '../editor/frames';
+import { FIRST_PART_BLOCKS } from '../editor/firstPart';
 
 /** Typing pauses this long before the editor reports its document. */
 export const REPORT_PAUSE_MS = 150;
@@ -18,7 +19,7 @@ export const REPORT_MAX_WAIT_MS = 1000;
 export const LOAD_TAG = 'vantrel-load';
 
 /** A stored document with more top-level blocks than this is built in parts, these first. */
-export const FIRST_PART_BLOCKS = 40;
+export { FIRST_PART_BLOCKS };
 // Every frame between two parts costs the drawing of the page (in the native
 // web view under load 100–250 ms), so the parts grow quickly: each at most
 // four times the one before, aiming at this much work, never smaller.

@@ -19,6 +19,7 @@ import { SpeechControl } from './SpeechControl';
 import { DocumentActions } from './DocumentActions';
 import { ToolbarDivider } from './ToolbarButton';
 import { ActiveEditorContext } from './activeEditor';
+import { TOOLBAR_CLASS } from '../editor/editorFrame';
 
 export function Toolbar() {
   const { state, activeEditor } = useToolbarState();
@@ -30,7 +31,7 @@ export function Toolbar() {
       <div
         role="toolbar"
         aria-label="Formatting"
-        className="flex flex-wrap items-center gap-0.5 border-b border-gray-200 px-2 py-1 text-gray-700 dark:border-gray-700 dark:text-gray-200"
+        className={TOOLBAR_CLASS}
       >
         <HistoryControls canUndo={state.canUndo} canRedo={state.canRedo} editable={editable} />
         <ToolbarDivider />

@@ -9,6 +9,7 @@ import { WindowTypeSelect } from './WindowTypeSelect';
 import { installWindowLifecycle } from './windowLifecycle';
 import { SaveFailureBar } from './SaveFailureBar';
 import { afterNextPaint } from '../editor/frames';
+import { HEADER_CLASS, TITLE_CLASS, TITLE_PLACEHOLDER, WINDOW_CLASS } from './windowStyle';
 
 export function EditorWindow({ model }: { model: EditorWindowModel }) {
   const data = useSyncExternalStore(model.subscribe, model.getData);
@@ -47,16 +48,16 @@ export function EditorWindow({ model }: { model: EditorWindowModel }) {
   }
 
   return (
-    <div className="flex h-full flex-col bg-white text-gray-900 dark:bg-gray-900 dark:text-gray-100">
+    <div className={WINDOW_CLASS}>
       <header
-        className="flex items-center gap-3 border-b border-gray-200 px-4 py-3 dark:border-gray-700"
+        className={HEADER_CLASS}
         style={{ background: editorHeaderTint(data.leafTypes, s.typeId) }}
       >
         <WindowTypeSelect typeId={s.typeId} leafTypes={data.leafTypes} onChange={(id) => session.setTypeId(id)} />
         <input
           aria-label="Title"
-          className="min-w-0 flex-1 bg-transparent text-xl font-semibold outline-none placeholder:text-gray-400"
-          placeholder="Note title..."
+          className={TITLE_CLASS}
+          placeholder={TITLE_PLACEHOLDER}
           value={s.title}
           onChange={(e) => session.setTitle(e.target.value)}
         />

@@ -130,6 +130,11 @@ export class EditorWindowModel {
     this.shown();
   }
 
+  /** Resolves once the view has drawn the note's first screen. */
+  whenNoteShown(): Promise<void> {
+    return this.noteDrawn;
+  }
+
   /** Every leaf, read once the note is shown; the mark is the one taken before the note was read. */
   private async readLists(mark: ChangeMark): Promise<void> {
     try {
