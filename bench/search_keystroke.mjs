@@ -2,7 +2,9 @@
 // Time per keystroke of the sidebar search over the 10,000-leaf benchmark
 // database (notes of about 4 KB each). Goal: under 16 ms per keystroke.
 //
-// Usage: node bench/search_keystroke.mjs [--leafs N] [--rounds N]
+// Usage: node bench/search_keystroke.mjs [--leafs N] [--rounds N] [--per-key]
+//   --per-key     also print each keystroke's figures over the warm rounds
+//                 (median and worst), to see which keys hold the p95
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //
@@ -35,6 +37,7 @@ const opt = (name, fallback) => {
 };
 const LEAFS = opt('leafs', 10000);
 const ROUNDS = opt('rounds', 3);
+const PER_KEY = args.includes('--per-key');
 const QUERIES = { text: 'regression server', prefix: '#design status:rev' };
 
 const home = benchHome(LEAFS);
@@ -138,6 +141,19 @@ try {
       console.log(`  typed drawn:     ${stats(warm.map((t) => t.typed))}`);
       console.log(`  results drawn:   ${stats(warm.map((t) => t.results))}`);
       if (warm.every((t) => !Number.isNaN(t.drawn))) console.log(`  results frame:   ${stats(warm.map((t) => t.drawn))}`);
+    }
+    if (PER_KEY && warm.length > 0) {
+      // warm holds the rounds one after the other, one entry per character.
+      const fmt = (xs) => {
+        const s = [...xs].sort((a, b) => a - b);
+        return `${s[Math.floor(s.length / 2)].toFixed(1).padStart(6)} ${s[s.length - 1].toFixed(1).padStart(6)}`;
+      };
+      console.log('  per key, median and worst (ms):  search         typed          results frame');
+      for (let i = 0; i < query.length; i++) {
+        const keys = warm.filter((_, k) => k % query.length === i);
+        const label = JSON.stringify(query.slice(0, i + 1)).padEnd(22);
+        console.log(`  ${label} ${fmt(keys.map((t) => t.search))}  ${fmt(keys.map((t) => t.typed))}  ${fmt(keys.map((t) => t.drawn))}`);
+      }
     }
   }
 } finally {
