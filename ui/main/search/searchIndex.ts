@@ -7,6 +7,7 @@ import type { Branch, Leaf, LeafType } from '@store/records';
 import { leafTexts } from './plainTextCache';
 import { noteTextsVersion } from './noteTextIndex';
 import type { TextScans } from './textScan';
+import { charMask } from './charMask';
 
 export interface SearchIndex {
   branches: readonly Branch[];
@@ -23,6 +24,8 @@ export interface SearchIndex {
    */
   slots: string[];
   fieldStart: Int32Array;
+  /** The characters each slot holds (charMask.ts), so most slots that lack a phrase are never read. */
+  masks: Int32Array;
   /** Lower-case tag names of each leaf, filled at the first tag query. */
   tagNames: string[][] | null;
   scans: TextScans;
@@ -57,8 +60,25 @@ export function searchIndex(branches: readonly Branch[]): SearchIndex {
   });
   branchStart[branches.length] = count;
   fieldStart[count] = slots.length;
-  current = { branches, textsVersion: version, leafs, branchStart, branchOf, slots, fieldStart, tagNames: null, scans: { byText: new Map(), last: null }, passing: null };
+  const masks = slotMasks(slots, current);
+  current = { branches, textsVersion: version, leafs, branchStart, branchOf, slots, fieldStart, masks, tagNames: null, scans: { byText: new Map(), last: null }, passing: null };
   return current;
+}
+
+/**
+ * Reading every character of the workspace takes a while, so the masks of
+ * texts that the last index already held (the same strings: an edit or a
+ * fresh extract changes a few leafs) are taken from it.
+ */
+function slotMasks(slots: readonly string[], previous: SearchIndex | null): Int32Array {
+  const masks = new Int32Array(slots.length);
+  const known = new Map<string, number>();
+  if (previous) {
+    // Strings held by the last index: keyed by the text, found again when the same string comes back.
+    previous.slots.forEach((text, s) => known.set(text, previous.masks[s]));
+  }
+  for (let s = 0; s < slots.length; s++) masks[s] = known.get(slots[s]) ?? charMask(slots[s]);
+  return masks;
 }
 
 export function tagNamesOf(index: SearchIndex): string[][] {

@@ -5,6 +5,7 @@ import type { ParsedQuery } from './parseSearchQuery';
 import { searchIndex, tagNamesOf, type SearchIndex } from './searchIndex';
 import { extendedScan, findFrom, FOUND, knownMisses, MISSING, rememberScan, type TextScan } from './textScan';
 import { NOTES, RankedHits, TITLE, type SearchResult } from './rankedHits';
+import { charMask, ownBit } from './charMask';
 
 export type { MatchedFields, SearchResult } from './rankedHits';
 export { RankedHits } from './rankedHits';
@@ -32,17 +33,22 @@ export function rankLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes
     for (const i of passing) scores[i] = base;
     return new RankedHits(index, null, passing, scores, fields, commentHits);
   }
-  const { slots, fieldStart } = index;
+  const { slots, fieldStart, masks } = index;
   const before = extendedScan(index.scans, text);
   // Typing on: only the leafs the shorter text was found in can hold this
   // one, and every other leaf keeps what the shorter text learnt of it.
   const onlyHits = before !== null && before.over === passing;
   const misses = onlyHits ? null : knownMisses(index.scans, text);
-  const knownLength = before?.text.length ?? 0;
+  const knownLength = before?.sure ?? 0;
   const state = onlyHits ? before.state.slice() : new Uint8Array(count);
   const at = new Int32Array(slots.length);
   const visit = onlyHits ? before.hits : passing;
   const hits = new Int32Array(visit.length);
+  // A slot without every character of the text cannot hold it; one letter
+  // with a bit of its own is answered by the bits alone, at a position not
+  // known yet (the start of the slot stands for "here or later").
+  const needs = charMask(text);
+  const byBits = text.length === 1 && ownBit(text.charCodeAt(0));
   let found = 0;
   let top = base;
   for (const i of visit) {
@@ -53,7 +59,11 @@ export function rankLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes
     const known = before !== null && before.state[i] === FOUND ? before.at : null;
     const first = fieldStart[i];
     const end = fieldStart[i + 1];
-    for (let s = first; s < end; s++) at[s] = known === null ? slots[s].indexOf(text) : findFrom(slots[s], text, known[s], knownLength);
+    for (let s = first; s < end; s++) {
+      if ((masks[s] & needs) !== needs) at[s] = -1;
+      else if (byBits) at[s] = 0;
+      else at[s] = known === null ? slots[s].indexOf(text) : findFrom(slots[s], text, known[s], knownLength);
+    }
     let inComments = 0;
     for (let s = first + 2; s < end; s++) if (at[s] >= 0) inComments++;
     const matched = (at[first] >= 0 ? TITLE : 0) | (at[first + 1] >= 0 ? NOTES : 0);
@@ -69,7 +79,7 @@ export function rankLeafs(branches: readonly Branch[], q: ParsedQuery, leafTypes
     if (score > top) top = score;
     hits[found++] = i;
   }
-  const scan: TextScan = { text, state, at, over: passing, hits: hits.subarray(0, found) };
+  const scan: TextScan = { text, sure: byBits ? 0 : text.length, state, at, over: passing, hits: hits.subarray(0, found) };
   rememberScan(index.scans, scan);
   return new RankedHits(index, scan, byScore(scan.hits, scores, top), scores, fields, commentHits);
 }

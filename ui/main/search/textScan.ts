@@ -14,8 +14,14 @@ export interface TextScan {
   text: string;
   /** UNSEEN, MISSING or FOUND for each leaf of the index. */
   state: Uint8Array;
-  /** First position of the text in each text slot of a FOUND leaf (-1: not there). */
+  /**
+   * For each text slot of a FOUND leaf, where the text first stands or a
+   * place before it (-1: not there); the first `sure` characters of the
+   * text are known to stand there.
+   */
   at: Int32Array;
+  /** How many characters of the text are known to stand at each position of `at`. */
+  sure: number;
   /** The leafs looked at (those that passed the query's other tests), by identity. */
   over: Int32Array;
   /** The FOUND leafs, in order. */
@@ -53,9 +59,10 @@ export function rememberScan(scans: TextScans, scan: TextScan): void {
 
 /**
  * First position of `text` in `hay`, where `previous` is the first position
- * of a text that `text` extends (-1: not there, so neither is `text`). Its
- * first `knownLength` characters are known to stand there, so only the
- * characters typed since are compared before looking further on.
+ * of a text that `text` extends, or a place before it (-1: not there, so
+ * neither is `text`). The first `knownLength` characters of `text` are
+ * known to stand there, so only the others are compared before looking
+ * further on.
  */
 export function findFrom(hay: string, text: string, previous: number, knownLength: number): number {
   if (previous < 0) return -1;
