@@ -19,7 +19,7 @@ const BELOW_TITLE_BAR = { top: `var(${TITLE_BAR_HEIGHT_VARIABLE}, 0px)` };
 /** Padding of the scrolled list above its first row (p-4). */
 const LIST_TOP = 16;
 
-function usePublishResults(run: SearchRun, blank: boolean) {
+function usePublishResults(run: SearchRun, text: string, blank: boolean) {
   const { results } = run;
   // The sidebar reads the per-branch counts from the workspace; published
   // before the browser draws, so the counts and the results show together.
@@ -29,10 +29,12 @@ function usePublishResults(run: SearchRun, blank: boolean) {
       showSearchResults: !blank,
     });
   }, [results, blank]);
-  // Read by bench/search_keystroke.mjs: the results of this text are in the page from here on.
+  // Read by bench/search_keystroke.mjs: the results of the typed text are in
+  // the page from here on (not those of an earlier text, shown meanwhile).
+  const current = run.text === text;
   useLayoutEffect(() => {
-    if (!blank) performance.mark('vantrel-search-drawn');
-  }, [run, blank]);
+    if (!blank && current) performance.mark('vantrel-search-drawn');
+  }, [run, blank, current]);
 }
 
 export function SearchResultsPanel() {
@@ -41,7 +43,7 @@ export function SearchResultsPanel() {
   const run = useSearchRun();
   const { query, results } = run;
   const blank = !text.trim();
-  usePublishResults(run, blank);
+  usePublishResults(run, text, blank);
 
   if (blank) return null;
   const close = () => setWorkspace({ searchQuery: '' });

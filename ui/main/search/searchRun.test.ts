@@ -1,12 +1,14 @@
 // The search of a typed text against the search of the text before it: a
 // text that reads as the same query may reuse the last results, any other
 // must be searched again. Each pair below differs in one part of the query.
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import { act, renderHook } from '@testing-library/react';
 import type { Branch, Leaf, LeafType } from '@store/records';
 import { makeLeaf } from '../filter/testLeaf.fixture';
 import { parseSearchQuery } from './parseSearchQuery';
 import { searchLeafs } from './searchLeafs';
-import { runSearch } from './searchRun';
+import { runSearch, useSearchRun } from './searchRun';
+import { setWorkspace, useWorkspace } from '../state/workspace';
 
 const TYPES: LeafType[] = [
   { id: 'type-1', name: 'Task', color: '#B5EAD7' },
@@ -67,5 +69,25 @@ describe('searching the next keystroke', () => {
     expect(got).toEqual(fromScratch(second));
     // The pair is chosen so that reusing the first results would show.
     expect(got).not.toEqual(before);
+  });
+});
+
+describe('the first keystroke', () => {
+  it('draws its own results, never those of the blank text meanwhile', async () => {
+    // The notes extracts are read from the host, which a unit test has not.
+    const quiet = vi.spyOn(console, 'error').mockImplementation(() => {});
+    setWorkspace({ branches, leafTypes: TYPES, searchQuery: '' });
+    const renders: { typed: string; searched: string; count: number }[] = [];
+    renderHook(() => {
+      const run = useSearchRun();
+      renders.push({ typed: useWorkspace((s) => s.searchQuery), searched: run.text, count: run.results.length });
+    });
+    // Awaited, so the failed read has been reported before the console is restored.
+    await act(async () => setWorkspace({ searchQuery: 'budget' }));
+    quiet.mockRestore();
+    const typed = renders.filter((r) => r.typed === 'budget');
+    expect(typed.length).toBeGreaterThan(0);
+    // A render with the blank text's run would show "0 results found" and "No results found".
+    expect(typed.map((r) => [r.searched, r.count])).toEqual(typed.map(() => ['budget', 3]));
   });
 });

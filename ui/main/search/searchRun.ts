@@ -9,11 +9,13 @@ import { plainTextCacheSize, prunePlainTextCache } from './plainTextCache';
 import { noteTextsVersion, refreshNoteTexts, subscribeNoteTexts } from './noteTextIndex';
 
 export interface SearchRun {
+  /** The text searched. */
+  text: string;
   query: ParsedQuery;
   results: RankedHits;
 }
 
-const EMPTY: SearchRun = { query: parseSearchQuery(''), results: RankedHits.none };
+const EMPTY: SearchRun = { text: '', query: parseSearchQuery(''), results: RankedHits.none };
 
 let last: { text: string; branches: readonly Branch[]; leafTypes: readonly LeafType[]; texts: number; run: SearchRun } | null = null;
 
@@ -38,7 +40,7 @@ export function runSearch(text: string, branches: readonly Branch[], leafTypes: 
   const start = performance.now();
   const query = parseSearchQuery(text);
   const reuse = same && sameQuery(query, last!.run.query);
-  const run = { query, results: reuse ? last!.run.results : rankLeafs(branches, query, leafTypes) };
+  const run = { text, query, results: reuse ? last!.run.results : rankLeafs(branches, query, leafTypes) };
   // Read by bench/search_keystroke.mjs; a user-timing entry costs next to nothing.
   const took = performance.measure('vantrel-search', { start }).duration;
   if (!reuse) lastDuration = took;
@@ -80,6 +82,13 @@ function forgetDeletedLeafs(branches: readonly Branch[]): void {
 }
 
 /**
+ * The branches whose leafs' extracts were last brought up to date. Leafs
+ * change only with a new branches list, so opening the search again over
+ * the same list has nothing to look at (that look goes over every leaf).
+ */
+let refreshedFor: readonly Branch[] | null = null;
+
+/**
  * The search of the typed query. A slow one (the first letters of a query
  * over a large workspace) follows one render behind the field, so the typed
  * character is drawn before the search over every leaf runs; while the
@@ -92,16 +101,22 @@ export function useSearchRun(): SearchRun {
   // Decided once per typed text: a render that ran the search again with the
   // other text would search twice for one keystroke.
   const quick = useMemo(() => quickNext(typed, branches), [typed, branches]);
-  const text = quick ? typed : deferred;
+  // When the panel opens there are no earlier results to show meanwhile
+  // (the blank text's would read "No results found"): the first search runs
+  // with its keystroke.
+  const text = quick || !deferred.trim() ? typed : deferred;
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const texts = useSyncExternalStore(subscribeNoteTexts, noteTextsVersion);
   const searching = !!text.trim();
   // The notes extracts come from the database when a search first needs
   // them, and again for leafs changed since; the search then runs again.
   useEffect(() => {
-    if (!searching) return;
-    refreshNoteTexts(branches.flatMap((b) => b.leafs)).catch((error: unknown) =>
-      console.error('Failed to read the notes for the search:', error),
+    if (!searching || branches === refreshedFor) return;
+    refreshNoteTexts(branches.flatMap((b) => b.leafs)).then(
+      () => {
+        refreshedFor = branches;
+      },
+      (error: unknown) => console.error('Failed to read the notes for the search:', error),
     );
   }, [searching, branches]);
   // `texts` is the extracts' version: when it moves, the search runs again.
