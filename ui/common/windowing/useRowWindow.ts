@@ -6,6 +6,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import { rowWindow, type RowWindow } from './rowWindow';
 import { useScrollViewport } from './useScrollViewport';
+import { useMarginAfterFirstFrame } from './useMarginAfterFirstFrame';
 
 /** Drawn beyond each edge of the viewport, so a quick scroll finds rows ready. */
 const MARGIN = 600;
@@ -21,10 +22,20 @@ export interface RowWindowView {
 /**
  * `count` rows; `keyOf` and `estimate` give a row's key and estimated height
  * (a new list comes with new functions). `listTop`: distance from the top of
- * the scrolled content to the first row.
+ * the scrolled content to the first row. With `marginAfterFirstFrame`, the
+ * frame that first shows the list draws only the rows in view and the
+ * margin beyond follows.
  */
-export function useRowWindow(count: number, keyOf: (row: number) => string, estimate: (row: number) => number, listTop: number): RowWindowView {
+export function useRowWindow(
+  count: number,
+  keyOf: (row: number) => string,
+  estimate: (row: number) => number,
+  listTop: number,
+  marginAfterFirstFrame = false,
+): RowWindowView {
   const { ref: scrollRef, onScroll, scrollTop, height } = useScrollViewport();
+  const afterFrame = useMarginAfterFirstFrame(height, MARGIN);
+  const margin = marginAfterFirstFrame ? afterFrame : MARGIN;
   const measured = useRef(new Map<string, number>());
   // Moved when a drawn row is measured anew, to draw again with its height.
   const [, setVersion] = useState(0);
@@ -66,7 +77,7 @@ export function useRowWindow(count: number, keyOf: (row: number) => string, esti
     for (let i = 0; i < count; i++) list[i] = estimate(i);
     return list;
   }, [count, estimate]);
-  let window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+  let window = rowWindow(heights, scrollTop - listTop, height, margin);
   // Taking the drawn rows' heights can move the window, whose rows are then
   // looked at too.
   for (let pass = 0; pass < 4; pass++) {
@@ -79,7 +90,7 @@ export function useRowWindow(count: number, keyOf: (row: number) => string, esti
       }
     }
     if (!changed) break;
-    window = rowWindow(heights, scrollTop - listTop, height, MARGIN);
+    window = rowWindow(heights, scrollTop - listTop, height, margin);
   }
   return { scrollRef, onScroll, measureRef, window };
 }

@@ -103,7 +103,10 @@ const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: {
     },
     [rows, results, lastInGroup],
   );
-  const { scrollRef, onScroll, measureRef, window: shown } = useRowWindow(rows.length, keyOf, estimate, LIST_TOP);
+  // When the list opens, the cards in view are drawn with the keystroke and
+  // those beyond it a frame later. Later keystrokes keep the cards already
+  // drawn beyond the view: drawing them again from nothing costs more.
+  const { scrollRef, onScroll, measureRef, window: shown } = useRowWindow(rows.length, keyOf, estimate, LIST_TOP, true);
   const drawn: number[] = [];
   for (let row = shown.start; row < shown.end; row++) drawn.push(row);
   return (
