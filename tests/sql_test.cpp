@@ -50,6 +50,17 @@ class SqlServiceTest : public ::testing::Test {
   CommandRouter router_;
 };
 
+// Lists-form rows ({"columns", "rows"}) as the objects they stand for.
+json as_objects(const json& lists) {
+  json rows = json::array();
+  for (const json& values : lists.at("rows")) {
+    json row = json::object();
+    for (std::size_t i = 0; i < values.size(); ++i) row[lists.at("columns").at(i).get<std::string>()] = values[i];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS clients (id TEXT PRIMARY KEY, name TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS items (
@@ -257,6 +268,17 @@ TEST_F(SqlServiceTest, TextRowsMeanTheSameAsBuiltRows) {
   }
   EXPECT_EQ(from_text[18]["v"].get<double>(), 0.0);
   EXPECT_TRUE(std::signbit(from_text[18]["v"].get<double>())) << "negative zero keeps its sign";
+
+  // The lists form carries the same values, written the same way.
+  CallResult lists = call("sql.select", {{"db", db_}, {"query", query}, {"form", "lists"}});
+  ASSERT_TRUE(lists.ok && lists.value_text) << lists.error;
+  EXPECT_EQ(std::count_if(lists.value_text->begin(), lists.value_text->end(), [](char c) { return c & 0x80; }), 0);
+  json from_lists = as_objects(json::parse(*lists.value_text));
+  ASSERT_EQ(from_lists.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // Dumped, an integer, a whole real and a negative zero stay apart.
+    EXPECT_EQ(from_lists[i].dump(), from_text[i].dump()) << cases[i].what;
+  }
 }
 
 TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
@@ -281,14 +303,42 @@ TEST_F(SqlServiceTest, TextRowsKeyColumnsLikeBuiltRows) {
     ASSERT_TRUE(built.ok && text.ok && text.value_text) << c.what << built.error << text.error;
     EXPECT_EQ(*text.value_text, json::parse(c.expected).dump(-1, ' ', true)) << c.what;
     EXPECT_EQ(json::parse(*text.value_text), built.value) << c.what;
+    for (const char* form : {"objects", "lists"}) {
+      CallResult asked = call("sql.select", {{"db", db_}, {"query", c.query}, {"form", form}});
+      ASSERT_TRUE(asked.ok && asked.value_text) << c.what << form << asked.error;
+      if (std::string(form) == "objects") {
+        EXPECT_EQ(*asked.value_text, *text.value_text) << c.what << ", the default form";
+        continue;
+      }
+      json lists = json::parse(*asked.value_text);
+      for (const json& values : lists.at("rows")) EXPECT_EQ(values.size(), lists.at("columns").size()) << c.what;
+      EXPECT_EQ(as_objects(lists), json::parse(*text.value_text)) << c.what;
+    }
   }
-  // Errors stay errors: a failing statement gives no partial rows.
-  CallResult bad = call("sql.select", {{"db", db_}, {"query", "SELECT * FROM nowhere"}});
-  EXPECT_FALSE(bad.ok);
-  EXPECT_FALSE(bad.value_text);
-  CallResult runtime = call("sql.select", {{"db", db_}, {"query", "SELECT abs(-9223372036854775807 - 1)"}});
-  EXPECT_FALSE(runtime.ok);
-  EXPECT_NE(runtime.error.find("overflow"), std::string::npos) << runtime.error;
+  // The lists name their columns even without rows, so a reader can find
+  // them by name; without a statement there are none.
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "SELECT id, title FROM items"}, {"form", "lists"}}),
+            json::parse(R"({"columns":["id","title"],"rows":[]})"));
+  EXPECT_EQ(ok("sql.select", {{"db", db_}, {"query", "  -- nothing here"}, {"form", "lists"}}),
+            json::parse(R"({"columns":[],"rows":[]})"));
+  // Errors stay errors: a failing statement gives no partial rows, in either form.
+  for (const char* form : {"objects", "lists"}) {
+    CallResult bad = call("sql.select", {{"db", db_}, {"query", "SELECT * FROM nowhere"}, {"form", form}});
+    EXPECT_FALSE(bad.ok);
+    EXPECT_FALSE(bad.value_text);
+    CallResult runtime =
+        call("sql.select", {{"db", db_}, {"query", "SELECT abs(-9223372036854775807 - 1)"}, {"form", form}});
+    EXPECT_FALSE(runtime.ok);
+    EXPECT_FALSE(runtime.value_text);
+    EXPECT_NE(runtime.error.find("overflow"), std::string::npos) << runtime.error;
+  }
+  // Values are bound, never written into the statement, in the lists form too.
+  EXPECT_EQ(
+      ok("sql.select", {{"db", db_}, {"query", "SELECT ? AS v"}, {"values", {"x' OR '1'='1"}}, {"form", "lists"}}),
+      json::parse(R"({"columns":["v"],"rows":[["x' OR '1'='1"]]})"));
+  CallResult unknown = call("sql.select", {{"db", db_}, {"query", "SELECT 1"}, {"form", "columns"}});
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_NE(unknown.error.find("\"form\""), std::string::npos) << unknown.error;
 }
 
 TEST_F(SqlServiceTest, BatchWritesAllOrNothing) {

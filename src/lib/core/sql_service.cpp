@@ -277,6 +277,7 @@ void write_column(JsonTextWriter& out, sqlite3_stmt* stmt, int i) {
 struct RowKey {
   std::string quoted;
   int column;
+  std::string name;
 };
 
 std::vector<RowKey> row_keys(sqlite3_stmt* stmt) {
@@ -294,7 +295,7 @@ std::vector<RowKey> row_keys(sqlite3_stmt* stmt) {
     quoted.raw(keys.empty() ? '{' : ',');
     quoted.string(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     quoted.raw(':');
-    keys.push_back({quoted.take(), i});
+    keys.push_back({quoted.take(), i, text});
     names.push_back(std::move(text));
   }
   return keys;
@@ -449,28 +450,49 @@ CallResult SqlService::batch(const std::string& db, const json& statements) {
   return CallResult::failure(problem);
 }
 
-CallResult SqlService::select_text(const std::string& db, const std::string& query, const json& values) {
+CallResult SqlService::select_text(const std::string& db, const std::string& query, const json& values, RowForm form) {
   std::lock_guard<std::mutex> lock(mutex_);
   sqlite3* handle = find(db);
   if (!handle) return CallResult::failure(not_loaded(db));
   if (has_nul(query)) return CallResult::failure(kNulInQuery);
 
+  const bool lists = form == RowForm::Lists;
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, nullptr) != SQLITE_OK)
     return CallResult::failure(sqlite3_errmsg(handle));
   Statement stmt(raw);
-  if (!stmt) return CallResult::success_text("[]");
+  if (!stmt) return CallResult::success_text(lists ? R"({"columns":[],"rows":[]})" : "[]");
   std::string problem = bind_values(handle, stmt.get(), values);
   if (!problem.empty()) return CallResult::failure(problem);
 
+  // Lists carry the same columns as the objects would (a name given twice
+  // once, with its last value), so either form means the same rows.
   const std::vector<RowKey> keys = row_keys(stmt.get());
   JsonTextWriter out;
-  out.raw('[');
+  if (lists) {
+    out.raw(R"({"columns":[)");
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (k) out.raw(',');
+      out.string(reinterpret_cast<const unsigned char*>(keys[k].name.data()), keys[k].name.size());
+    }
+    out.raw(R"(],"rows":[)");
+  } else {
+    out.raw('[');
+  }
   bool first = true;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
     if (!first) out.raw(',');
     first = false;
+    if (lists) {
+      out.raw('[');
+      for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k) out.raw(',');
+        write_column(out, stmt.get(), keys[k].column);
+      }
+      out.raw(']');
+      continue;
+    }
     if (keys.empty()) out.raw('{');
     for (const RowKey& key : keys) {
       out.raw(key.quoted);
@@ -479,7 +501,7 @@ CallResult SqlService::select_text(const std::string& db, const std::string& que
     out.raw('}');
   }
   if (rc != SQLITE_DONE) return CallResult::failure(sqlite3_errmsg(handle));
-  out.raw(']');
+  out.raw(lists ? "]}" : "]");
   return CallResult::success_text(out.take());
 }
 
@@ -530,13 +552,25 @@ void register_sql_service(CommandRouter& router, SqlService& sql) {
                 reply(sql.batch(args["db"].get<std::string>(), args["statements"]));
               }});
   router.add({"sql.select",
-              {{"db", ArgKind::Text}, {"query", ArgKind::Text}, {"values", ArgKind::OptionalAny}},
+              {{"db", ArgKind::Text},
+               {"query", ArgKind::Text},
+               {"values", ArgKind::OptionalAny},
+               {"form", ArgKind::TextOrNull}},
               Access::AppWindows,
               [&sql, values_of](const json& args, const CallContext&, Reply reply) {
                 json values = values_of(args);
                 if (!values.is_null() && !values.is_array())
                   return reply(CallResult::failure("Command sql.select refused: argument \"values\" must be an array"));
-                reply(sql.select_text(args["db"].get<std::string>(), args["query"].get<std::string>(), values));
+                auto form = args.find("form");
+                RowForm rows = RowForm::Objects;
+                if (form != args.end() && form->is_string()) {
+                  if (*form == "lists")
+                    rows = RowForm::Lists;
+                  else if (*form != "objects")
+                    return reply(CallResult::failure(
+                        "Command sql.select refused: argument \"form\" must be \"objects\" or \"lists\""));
+                }
+                reply(sql.select_text(args["db"].get<std::string>(), args["query"].get<std::string>(), values, rows));
               }});
   router.add({"sql.close",
               {{"db", ArgKind::TextOrNull}},

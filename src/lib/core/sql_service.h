@@ -15,6 +15,8 @@ struct sqlite3;
 
 namespace vantrel {
 
+enum class RowForm { Objects, Lists };
+
 class SqlService {
  public:
   SqlService() = default;
@@ -34,7 +36,11 @@ class SqlService {
   // Result: rows as objects keyed by column name, in column order, written
   // directly as JSON text (CallResult::value_text): start-up reads run to
   // tens of MB, and building them as json values first doubled the time.
-  CallResult select_text(const std::string& db, const std::string& query, const json& values);
+  // RowForm::Lists gives {"columns": [names], "rows": [[values]]} instead:
+  // the same rows without every name repeated in every row, for the
+  // large reads (a third of their bytes, and parsed faster).
+  CallResult select_text(const std::string& db, const std::string& query, const json& values,
+                         RowForm form = RowForm::Objects);
   // Closes one database, or every one when `db` is nullopt. Result: true.
   CallResult close(const std::optional<std::string>& db);
   // True while any database is open.
