@@ -1,6 +1,8 @@
 import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { SqlValue } from './connection';
+import { rowsFromLists } from './rows';
 import { withRealHost } from './testing/realHost';
 
 const real = withRealHost();
@@ -136,6 +138,43 @@ describe('schema', () => {
   });
 });
 
+describe('rows as lists', () => {
+  // Each case: an SQL expression (or a bound value) for one column v.
+  const cases: [string, string, SqlValue[]][] = [
+    ['quotes and backslashes', `'say "hi" \\ C:\\path\\'`, []],
+    ['control characters', `char(0, 1, 9, 10, 13, 31, 127) || 'x'`, []],
+    ['text beyond the first plane', `'café ✓ 𝄞 日本 😀'`, []],
+    ['invalid UTF-8', "CAST(x'41EDA08042F5' AS TEXT)", []],
+    ['a bound value that reads as SQL', '?', ["x' OR '1'='1"]],
+    ['an empty text', "''", []],
+    ['an integer beyond 2^53', '9007199254740993', []],
+    ['a whole real', '100.0', []],
+    ['negative zero', '-0.0', []],
+    ['infinity', '1e308 * 10', []],
+    ['a blob', "x'007FFF'", []],
+    ['null', 'NULL', []],
+  ];
+
+  it('gives the rows select gives, value for value', async () => {
+    const store = await real.freshStore();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    await store.initDatabase(real.newStorageFolder());
+    const db = await store.getDatabase();
+    for (const [what, expression, values] of cases) {
+      // A name given twice counts once, with its last value, in both forms.
+      const query = `SELECT 'first' AS v, 2 AS n, ${expression} AS v UNION ALL SELECT 'second', 3, ${expression}`;
+      const objects = await db.select(query, [...values, ...values]);
+      const lists = await db.selectLists(query, [...values, ...values]);
+      expect(lists.columns, what).toEqual(['v', 'n']);
+      // toEqual tells negative zero from zero.
+      expect(rowsFromLists<Record<string, unknown>>(lists, lists.columns), what).toEqual(objects);
+    }
+    expect(await db.selectLists('SELECT id FROM clients')).toEqual({ columns: ['id'], rows: [] });
+    await expect(db.selectLists('SELECT * FROM nowhere')).rejects.toMatch(/no such table/);
+    expect(() => rowsFromLists<{ id: string; name: string }>({ columns: ['id'], rows: [['x']] }, ['id', 'name'])).toThrow('no column "name"');
+  });
+});
+
 describe('connection', () => {
   it('logs the path, the connection text, the normalized path and success', async () => {
     const store = await real.freshStore();
@@ -177,6 +216,7 @@ describe('connection', () => {
     await store.closeDatabase();
     await store.closeDatabase(); // nothing open: does nothing
     expect(await stale.select('SELECT COUNT(*) AS n FROM templates')).toEqual([{ n: 1 }]);
+    expect(await stale.selectLists('SELECT COUNT(*) AS n FROM templates')).toEqual({ columns: ['n'], rows: [[1]] });
     expect(await store.getTemplates()).toEqual([{ id: 'tpl-1', name: 'Weekly', content: '' }]);
     expect((await store.getDatabase()).connection).toBe('sqlite:' + path.join(folder, 'vantrel.db'));
   });

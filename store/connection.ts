@@ -15,6 +15,16 @@ export type SqlValue = string | number | boolean | null | undefined;
 
 export type Row = Record<string, unknown>;
 
+/**
+ * Rows as lists of values with the column names once: the same rows as
+ * `select` gives (a name given twice once, with its last value), without
+ * every name repeated in every row.
+ */
+export interface RowLists {
+  columns: string[];
+  rows: unknown[][];
+}
+
 /** One statement of a batch: a query text and the values of its "?". */
 export interface Statement {
   query: string;
@@ -26,6 +36,8 @@ export interface Database {
   readonly connection: string;
   execute(query: string, values?: SqlValue[]): Promise<ExecuteResult>;
   select<T = Row>(query: string, values?: SqlValue[]): Promise<T[]>;
+  /** `select` for reads of many rows: a third fewer bytes to carry and parse. */
+  selectLists(query: string, values?: SqlValue[]): Promise<RowLists>;
   /**
    * Runs the statements in one transaction: all of them, or none when one
    * fails. No other window's statement runs in between.
@@ -76,6 +88,12 @@ function openHandle(text: string): Database {
         handle,
         () => invoke<T[]>('sql.select', { db: text, query, values: bindable(values) }),
         (db) => db.select<T>(query, values),
+      ),
+    selectLists: (query, values = []) =>
+      onFreshIfStale(
+        handle,
+        () => invoke<RowLists>('sql.select', { db: text, query, values: bindable(values), form: 'lists' }),
+        (db) => db.selectLists(query, values),
       ),
     batch: (statements) =>
       onFreshIfStale(
@@ -141,6 +159,9 @@ function refusingHandle(reason: string): Database {
     execute: refuseWrite,
     batch: refuseWrite,
     select: async () => {
+      throw new Error(reason);
+    },
+    selectLists: async () => {
       throw new Error(reason);
     },
   };

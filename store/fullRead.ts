@@ -17,7 +17,7 @@ import { applyChanges, currentMark, readChangesSince, type ChangeMark } from './
 import { getDatabase, type Database } from './connection';
 import type { Branch, Leaf, Tag } from './records';
 import { compareText } from './textOrder';
-import { LEAF_COLUMNS, commentFromRow, leafFromRow, type ClientRow, type CommentRow, type ItemRow } from './rows';
+import { LEAF_COLUMNS, commentFromRow, leafFromRow, rowsFromLists, type ClientRow, type CommentRow, type ItemRow } from './rows';
 
 interface LinkedTagRow {
   item_id: string;
@@ -70,19 +70,33 @@ export async function getAllClients(): Promise<Branch[]> {
  * Rows of one statement in pages by rowid: `query` selects `rowid AS rid`
  * first, has `%WHERE%` where the page's lower bound goes and ends in
  * `ORDER BY <rowid> LIMIT ?`. Rowid order is the order a plain scan gives,
- * so ties sort exactly as one unpaged statement would leave them.
+ * so ties sort exactly as one unpaged statement would leave them. The pages
+ * come as lists (the column names once, not in every row: a third of the
+ * bytes) and are made into objects of `keys`.
  */
-async function inPages<T extends { rid: number }>(db: Database, query: string, rowid: string, pageRows: number): Promise<T[]> {
+async function inPages<T extends object>(
+  db: Database,
+  query: string,
+  rowid: string,
+  pageRows: number,
+  keys: readonly (keyof T & string)[],
+): Promise<T[]> {
   const rows: T[] = [];
   const first = query.replace('%WHERE%', '');
   const next = query.replace('%WHERE%', `WHERE ${rowid} > ?`);
-  let page = await db.select<T>(first, [pageRows]);
+  let page = await db.selectLists(first, [pageRows]);
   for (;;) {
-    for (const row of page) rows.push(row);
-    if (page.length < pageRows) return rows;
-    page = await db.select<T>(next, [page[page.length - 1].rid, pageRows]);
+    for (const row of rowsFromLists<T>(page, keys)) rows.push(row);
+    if (page.rows.length < pageRows) return rows;
+    const last = page.rows[page.rows.length - 1];
+    page = await db.selectLists(next, [last[page.columns.indexOf('rid')] as number, pageRows]);
   }
 }
+
+const ITEM_KEYS: readonly (keyof ItemRow)[] = [
+  'id', 'client_id', 'title', 'created_at', 'updated_at', 'status', 'type_id', 'follow_up_date', 'follow_up_contact', 'priority',
+];
+const COMMENT_KEYS: readonly (keyof CommentRow)[] = ['id', 'item_id', 'text', 'timestamp'];
 
 async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
   // One chain of pages per table, the three side by side: while the page
@@ -91,29 +105,20 @@ async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
   // comment, so its pages hold four times the rows.
   const [clientRows, itemRows, linkRows, commentRows] = await Promise.all([
     db.select<ClientRow>(CLIENTS),
-    inPages<ItemRow & { rid: number }>(
-      db,
-      `SELECT rowid AS rid, ${LEAF_COLUMNS} FROM items %WHERE% ORDER BY rowid LIMIT ?`,
-      'rowid',
-      pageRows,
-    ),
+    inPages<ItemRow>(db, `SELECT rowid AS rid, ${LEAF_COLUMNS} FROM items %WHERE% ORDER BY rowid LIMIT ?`, 'rowid', pageRows, ITEM_KEYS),
     // LEFT JOIN keeps the links as the outer loop (so each page is a range
     // of their rowids); a link to a tag that does not exist is dropped
     // below, as an inner join would.
-    inPages<{ rid: number; item_id: string; id: string | null; name: string | null }>(
+    inPages<{ item_id: string; id: string | null; name: string | null }>(
       db,
       'SELECT it.rowid AS rid, it.item_id, t.id, t.name FROM item_tags it LEFT JOIN tags t ON t.id = it.tag_id %WHERE% ORDER BY it.rowid LIMIT ?',
       'it.rowid',
       pageRows * 4,
+      ['item_id', 'id', 'name'],
     ),
-    inPages<CommentRow & { rid: number }>(
-      db,
-      'SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?',
-      'rowid',
-      pageRows,
-    ),
+    inPages<CommentRow>(db, 'SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?', 'rowid', pageRows, COMMENT_KEYS),
   ]);
-  const tagRows = linkRows.filter((row): row is LinkedTagRow & { rid: number } => row.id !== null);
+  const tagRows = linkRows.filter((row): row is LinkedTagRow => row.id !== null);
   return assemble(clientRows, itemRows, tagRows, commentRows);
 }
 

@@ -1,5 +1,6 @@
 // Rows as the SQL service returns them (objects keyed by column name) and
 // their records. Dates are the only conversion.
+import type { RowLists } from './connection';
 import { fromIsoText, toIsoText } from './dates';
 import type { Comment, Leaf, LeafWithNotes, Tag, Template } from './records';
 import { bodyText, type StoredBody } from './storedBody';
@@ -30,6 +31,25 @@ export interface ItemRowWithNotes extends ItemRow {
 /** Every column of `items` but `notes`: what the reads of leaf records select. */
 export const LEAF_COLUMNS =
   'id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority';
+
+/**
+ * Lists-form rows as objects of the named columns, typed as `select<T>`
+ * types its rows (a column the answer lacks is an error, not a row of
+ * undefined values). Each object gets the same keys in the same order,
+ * which keeps the engine's property access fast.
+ */
+export function rowsFromLists<T extends object>(lists: RowLists, keys: readonly (keyof T & string)[]): T[] {
+  const at = keys.map((key) => {
+    const i = lists.columns.indexOf(key);
+    if (i < 0) throw new Error(`The answer has no column "${key}"`);
+    return i;
+  });
+  return lists.rows.map((values) => {
+    const row: Record<string, unknown> = {};
+    for (let k = 0; k < keys.length; k++) row[keys[k]] = values[at[k]];
+    return row as T;
+  });
+}
 
 export interface CommentRow {
   id: string;
