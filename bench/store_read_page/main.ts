@@ -110,7 +110,7 @@ async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Prom
     for (let r = 0; r < 3; r++) {
       answerBytes.total = 0;
       if (!isNativeWindow()) fetchOnly.push((await timed(() => pagedChains(db, pageRows, fetchDropped(db.connection, answerBytes))))[1]);
-      const [counted, ms] = await timed(() => pagedChains(db, pageRows, (query, values) => db.select(query, values)));
+      const [counted, ms] = await timed(() => pagedChains(db, pageRows, listsSelect(db)));
       parsed.push(ms);
       requests = counted;
       records.push((await timed(() => readAllClients(pageRows)))[1]);
@@ -134,19 +134,24 @@ async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Prom
   return figures;
 }
 
-type Select = (query: string, values: number[]) => Promise<unknown[]>;
+/** A page's row count and the row id of its last row (the first column). */
+type Select = (query: string, values: number[]) => Promise<{ count: number; lastRid: number }>;
 
-// The full read's statements in pages by rowid, as it sends them; counts
-// the requests.
+const listsSelect = (db: Database): Select => async (query, values) => {
+  const { rows } = await db.selectLists(query, values);
+  return { count: rows.length, lastRid: rows.length ? (rows[rows.length - 1][0] as number) : 0 };
+};
+
+// The full read's statements in pages by rowid, as it sends them (rows as
+// lists); counts the requests.
 async function pagedChains(db: Database, pageRows: number, select: Select): Promise<number> {
   let requests = 1;
   const chain = async (query: string, rowid: string, rows: number) => {
     let page = await select(query.replace('%WHERE%', ''), [rows]);
     for (;;) {
       requests++;
-      if (page.length < rows) return;
-      const last = page[page.length - 1] as { rid: number };
-      page = await select(query.replace('%WHERE%', `WHERE ${rowid} > ?`), [last.rid, rows]);
+      if (page.count < rows) return;
+      page = await select(query.replace('%WHERE%', `WHERE ${rowid} > ?`), [page.lastRid, rows]);
     }
   };
   await Promise.all([
@@ -163,27 +168,28 @@ async function pagedChains(db: Database, pageRows: number, select: Select): Prom
 }
 
 // Browser mode: each answer's bytes fetched and never made into text. The
-// chain needs the row count and the last row id: rows start with
-// '{"rid":', found with the bytes' own search, and only the tail is read.
+// chain needs the row count and the last row id: rows after the first start
+// with '],[' (no text of the benchmark data holds it), found with the
+// bytes' own search, and only the tail is read for the last row's id.
 function fetchDropped(connection: string, answerBytes: { total: number }): Select {
   const token = new URLSearchParams(location.search).get('token') ?? '';
-  const start = new TextEncoder().encode('{"rid":');
+  const start = new TextEncoder().encode('],[');
   return async (query, values) => {
     const response = await fetch('/ipc', {
       method: 'POST',
       headers: { 'Content-Type': 'application/json', 'X-Vantrel-Token': token },
-      body: JSON.stringify({ cmd: 'sql.select', args: { db: connection, query, values }, label: 'main' }),
+      body: JSON.stringify({ cmd: 'sql.select', args: { db: connection, query, values, form: 'lists' }, label: 'main' }),
     });
     const body = new Uint8Array(await response.arrayBuffer());
     answerBytes.total += body.length;
-    let count = 0;
+    const tail = new TextDecoder().decode(body.subarray(Math.max(0, body.length - 4096)));
+    if (tail.endsWith('"rows":[]}')) return { count: 0, lastRid: 0 };
+    let count = 1;
     for (let i = body.indexOf(start[0]); i >= 0; i = body.indexOf(start[0], i + 1)) {
       if (start.every((byte, k) => body[i + k] === byte)) count++;
     }
-    const rows: unknown[] = new Array(count);
-    const rids = [...new TextDecoder().decode(body.subarray(Math.max(0, body.length - 4096))).matchAll(/\{"rid":(\d+)/g)];
-    if (count && rids.length) rows[count - 1] = { rid: Number(rids[rids.length - 1][1]) };
-    return rows;
+    const rids = [...tail.matchAll(/\[(\d+),/g)];
+    return { count, lastRid: rids.length ? Number(rids[rids.length - 1][1]) : 0 };
   };
 }
 
