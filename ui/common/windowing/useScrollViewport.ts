@@ -12,9 +12,14 @@ export interface ScrollViewport {
   height: number;
 }
 
+// The guess before the first layout: no element shows more than the window
+// does, and every row drawn on a wrong guess is laid out once for nothing
+// (in a window 600 pixels high, a fifth of a large workspace's first layout).
+const firstGuess = () => Math.min(800, typeof innerHeight === 'number' && innerHeight > 0 ? innerHeight : 800);
+
 export function useScrollViewport(): ScrollViewport {
   const ref = useRef<HTMLDivElement | null>(null);
-  const [geometry, setGeometry] = useState({ scrollTop: 0, height: 800 });
+  const [geometry, setGeometry] = useState(() => ({ scrollTop: 0, height: firstGuess() }));
 
   const follow = useCallback(() => {
     const el = ref.current;
