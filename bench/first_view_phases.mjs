@@ -8,9 +8,11 @@
 //              navigation start), answer size
 //   busy       main-thread long tasks (> 50 ms) before the first view, total
 //   view       the first frame with a leaf row of the branch view drawn
+//   elements   elements in the document in the frame that drew the row
 // and the script bytes the page fetched before the first view.
 //
-// Usage: node bench/first_view_phases.mjs [--runs N] [--leafs N] [--calls]
+// Usage: node bench/first_view_phases.mjs [--runs N] [--leafs N] [--height N] [--calls]
+//   --height      window height (default 900; the native window opens 600 high)
 //   VANTREL_BIN   host binary (default build/src/vantrel)
 //   CHROMIUM_BIN  browser (default /usr/bin/chromium)
 //   --calls       print every run's chain of host calls
@@ -28,6 +30,7 @@ const opt = (name, fallback) => {
 };
 const RUNS = opt('runs', 5);
 const LEAFS = opt('leafs', 10000);
+const HEIGHT = opt('height', 900);
 const SHOW_CALLS = args.includes('--calls');
 
 async function startHost(leafs) {
@@ -57,7 +60,7 @@ const WATCH = `
 `;
 
 async function firstView(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const page = await browser.newPage({ viewport: { width: 1400, height: HEIGHT } });
   await page.addInitScript(LONG_TASKS);
   await page.addInitScript(FIRST_VIEW_MARK);
   await page.addInitScript(WATCH);
@@ -72,6 +75,7 @@ async function firstView(browser, url) {
       .reduce((s, e) => s + (e.decodedBodySize || 0), 0);
     return {
       view,
+      elements: window.__firstViewElements,
       scripts: nav.domContentLoadedEventEnd,
       scriptBytes: scripts,
       busy: window.__long.filter(([t]) => t < view).reduce((s, [, d]) => s + d, 0),
@@ -103,7 +107,7 @@ try {
       runs[name].push(r);
       const last = r.calls.at(-1);
       console.log(
-        `run ${i + 1} ${name === 'big' ? `${LEAFS} leafs` : 'sample'}: view ${r.view.toFixed(0)} ms, scripts ready ${r.scripts.toFixed(0)} ms ` +
+        `run ${i + 1} ${name === 'big' ? `${LEAFS} leafs` : 'sample'}: view ${r.view.toFixed(0)} ms, ${r.elements} elements, scripts ready ${r.scripts.toFixed(0)} ms ` +
           `(${(r.scriptBytes / 1024).toFixed(0)} KiB), ${r.calls.length} host calls, last answered ${last ? last.answered.toFixed(0) : '-'} ms, ` +
           `long tasks ${r.busy.toFixed(0)} ms (${load()})`,
       );
@@ -117,7 +121,7 @@ try {
   for (const [name, rs] of Object.entries(runs)) {
     const label = name === 'big' ? `${LEAFS} leafs` : 'sample data';
     console.log(
-      `${label}: first view ${fmt(rs.map((r) => r.view))} ms; scripts ready ${fmt(rs.map((r) => r.scripts))} ms; ` +
+      `${label}: first view ${fmt(rs.map((r) => r.view))} ms; ${median(rs.map((r) => r.elements))} elements; scripts ready ${fmt(rs.map((r) => r.scripts))} ms; ` +
         `last host call answered ${fmt(rs.map((r) => r.calls.at(-1)?.answered ?? 0))} ms; long tasks ${fmt(rs.map((r) => r.busy))} ms`,
     );
   }
