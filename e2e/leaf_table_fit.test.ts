@@ -1,9 +1,10 @@
 // The leaf tables in small windows: from 800 x 600 up the Status column stays
 // in view (title and tags give way first; a table that still cannot fit
 // scrolls sideways under a pinned Status column), the Tags cell shows whole
-// pills and a "+N" pill for the rest, and a cut Branch pill ends in an
-// ellipsis. (Headless Chromium draws no scroll bars: the drawn bar is checked
-// in the native window by tests/smoke/table_scroll_bar_smoke.sh.)
+// pills (as wide as the hidden copy they were measured in) and a "+N" pill
+// for the rest, and a cut Branch pill ends in an ellipsis. (Headless Chromium
+// draws no scroll bars: the drawn bar is checked in the native window by
+// tests/smoke/table_scroll_bar_smoke.sh.)
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { startHost, type RunningHost } from './support/host';
@@ -65,6 +66,8 @@ const measure = (page: Page) =>
     const cells = Array.from(row.querySelectorAll('[role="cell"]')) as HTMLElement[];
     const tagCell = cells[tagsIndex].getBoundingClientRect();
     const pills = Array.from(cells[tagsIndex].querySelectorAll(':scope > span > span:not([aria-hidden])')) as HTMLElement[];
+    // The hidden copy the cell measures its pills in, one per tag, then "+N".
+    const ruler = Array.from(cells[tagsIndex].querySelector(':scope > span > span[aria-hidden]')!.children) as HTMLElement[];
     const branchIndex = headers.findIndex((h) => h.textContent?.includes('Branch'));
     const branchPill = branchIndex >= 0 ? (cells[branchIndex].firstElementChild as HTMLElement) : null;
     return {
@@ -76,7 +79,9 @@ const measure = (page: Page) =>
         text: p.textContent ?? '',
         right: p.getBoundingClientRect().right,
         cut: p.scrollWidth > p.clientWidth + 1,
+        width: p.getBoundingClientRect().width,
       })),
+      rulerWidths: ruler.map((p) => p.getBoundingClientRect().width),
       branchPill: branchPill && {
         cut: branchPill.scrollWidth > branchPill.clientWidth + 1,
         display: getComputedStyle(branchPill).display,
@@ -91,6 +96,7 @@ describe('leaf tables in small windows', () => {
     [1000, 700, 'branch'],
     [1000, 700, 'all'],
     [800, 600, 'all'],
+    [1600, 900, 'branch'],
   ] as const)('%i x %i, %s view: Status in view; whole tag pills and +N', async (w, h, view) => {
     const page = await show(w, h, view);
     const m = await measure(page);
@@ -109,6 +115,10 @@ describe('leaf tables in small windows', () => {
       // Only a first pill wider than the whole column may be shortened.
       if (i > 0) expect(pill.cut).toBe(false);
     }
+    // What is measured is what is drawn: every whole tag pill has the width
+    // of its copy (a wide window shows more than the first, shortened one).
+    if (w >= 1600) expect(tags.length).toBeGreaterThan(1);
+    for (const [i, pill] of tags.entries()) if (i > 0) expect(pill.width).toBeCloseTo(m.rulerWidths[i], 1);
     if (m.branchPill?.cut) {
       expect(m.branchPill.overflow).toBe('ellipsis');
       expect(m.branchPill.display).not.toMatch(/flex/);

@@ -9,6 +9,7 @@ import type { Leaf } from '@store/records';
 const PILL = 'inline-flex items-center rounded-full px-2 py-0.5 text-xs font-medium whitespace-nowrap';
 const TAG_PILL = `${PILL} gap-1 bg-gray-100 text-gray-700 dark:bg-gray-700/60 dark:text-gray-200`;
 const GAP_PX = 4;
+const ICON_SIZE = 'h-3 w-3 shrink-0';
 
 /** How many pills of these widths fit `room` pixels with a "+N" pill of `moreWidth` after them. */
 export function fittingPills(widths: readonly number[], moreWidth: number, room: number): number {
@@ -24,18 +25,21 @@ export function fittingPills(widths: readonly number[], moreWidth: number, room:
 function TagPill({ name, shrink }: { name: string; shrink?: boolean }) {
   return (
     <span className={`${TAG_PILL} overflow-hidden ${shrink ? 'min-w-0 shrink' : 'shrink-0'}`} title={name}>
-      <TagIcon className="h-3 w-3 shrink-0" aria-hidden />
+      <TagIcon className={ICON_SIZE} aria-hidden />
       <span className="overflow-hidden text-ellipsis">{name}</span>
     </span>
   );
 }
 
 // The measuring copy draws its words from an attribute, so the cell's text
-// (what copying or reading the row gives) holds each tag once.
+// (what copying or reading the row gives) holds each tag once. It is never
+// seen: an empty box of the icon's size stands in for the icon, which is
+// three elements and a component to draw (a long table's first screen has
+// a dozen rows of them).
 function MeasuredPill({ text, icon }: { text: string; icon: boolean }) {
   return (
     <span className={`${TAG_PILL} shrink-0`}>
-      {icon && <TagIcon className="h-3 w-3 shrink-0" aria-hidden />}
+      {icon && <span className={ICON_SIZE} />}
       <span data-text={text} className="before:content-[attr(data-text)]" />
     </span>
   );
