@@ -90,9 +90,10 @@ const openResult = (res: SearchResult) => openSearchResult(res.client.id, res.it
  * deferred search has run.
  */
 const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: { results: RankedHits; textQuery: string; leafTypes: readonly LeafType[] }) {
-  const { rows, groups } = useMemo(() => groupRows(results.length, (rank) => results.branchAt(rank)), [results]);
+  const { rows, groups } = useMemo(() => groupRows(results.length, (rank) => results.branchIndexAt(rank), results.branchCount), [results]);
   const lastInGroup = useCallback((row: number) => row + 1 === rows.length || rows[row + 1] < 0, [rows]);
-  const keyOf = useCallback((row: number) => (rows[row] < 0 ? `branch:${groups[-1 - rows[row]].key.id}` : results.at(rows[row]).item.id), [rows, groups, results]);
+  const branchOfHead = useCallback((row: number) => results.branchAt(groups[-1 - rows[row]].first), [rows, groups, results]);
+  const keyOf = useCallback((row: number) => (rows[row] < 0 ? `branch:${branchOfHead(row).id}` : results.at(rows[row]).item.id), [rows, branchOfHead, results]);
   // A little under the height a row is drawn with, so the viewport is always filled.
   const estimate = useCallback(
     (row: number) => {
@@ -120,7 +121,7 @@ const ResultList = memo(function ResultList({ results, textQuery, leafTypes }: {
               <div key={key} ref={measureRef} data-row-key={key} className="pb-2">
                 <div className="flex items-center gap-2 text-sm font-medium text-gray-700 dark:text-gray-200">
                   <span className="h-2 w-2 rounded-full bg-blue-500" />
-                  {group.key.name}
+                  {branchOfHead(row).name}
                   <span className="text-gray-500 dark:text-gray-400">{`(${plural(group.count, 'item', 'items')})`}</span>
                 </div>
               </div>

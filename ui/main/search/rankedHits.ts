@@ -68,6 +68,15 @@ export class RankedHits {
     return this.searched.branches[this.searched.branchOf[this.order[rank]]];
   }
 
+  /** The position of that branch in the branches searched, below `branchCount`. */
+  branchIndexAt(rank: number): number {
+    return this.searched.branchOf[this.order[rank]];
+  }
+
+  get branchCount(): number {
+    return this.searched.branches.length;
+  }
+
   notesMatchAt(rank: number): boolean {
     return (this.fields[this.order[rank]] & NOTES) !== 0;
   }

@@ -23,12 +23,13 @@ it('highlights every occurrence without overlap, any case', () => {
 
 it('groups by first occurrence, keeping ranked order inside a group', () => {
   const ranked = ['b1', 'a1', 'b2', 'c1', 'a2'];
-  const { rows, groups } = groupRows(ranked.length, (rank) => ranked[rank][0]);
+  const branches = ['a', 'b', 'c', 'd'];
+  const { rows, groups } = groupRows(ranked.length, (rank) => branches.indexOf(ranked[rank][0]), branches.length);
   expect(groups).toEqual([
-    { key: 'b', count: 2 },
-    { key: 'a', count: 2 },
-    { key: 'c', count: 1 },
+    { key: 1, first: 0, count: 2 },
+    { key: 0, first: 1, count: 2 },
+    { key: 2, first: 3, count: 1 },
   ]);
-  const shown = [...rows].map((row) => (row < 0 ? `head ${groups[-1 - row].key}` : ranked[row]));
+  const shown = [...rows].map((row) => (row < 0 ? `head ${branches[groups[-1 - row].key]}` : ranked[row]));
   expect(shown).toEqual(['head b', 'b1', 'b2', 'head a', 'a1', 'a2', 'head c', 'c1']);
 });

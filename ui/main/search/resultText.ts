@@ -22,19 +22,22 @@ export const plural = (n: number, one: string, many: string) => `${n} ${n === 1 
 /**
  * Ranked results grouped by their branch as one list of rows: each group's
  * head, then its results in ranked order; the groups in the order in which
- * their branch first occurs. A row holds a rank, or for a head -1 - its group.
+ * their branch first occurs. `keyAt` gives the branch of a rank as a number
+ * below `keys` (its position in the branch list), so a list of thousands of
+ * results is grouped without a map lookup per result. A row holds a rank, or
+ * for a head -1 - its group; each group knows its first rank.
  */
-export function groupRows<K>(count: number, keyAt: (rank: number) => K): { rows: Int32Array; groups: { key: K; count: number }[] } {
-  const groupOfKey = new Map<K, number>();
-  const groups: { key: K; count: number }[] = [];
+export function groupRows(count: number, keyAt: (rank: number) => number, keys: number): { rows: Int32Array; groups: { key: number; first: number; count: number }[] } {
+  const groupOfKey = new Int32Array(keys).fill(-1);
+  const groups: { key: number; first: number; count: number }[] = [];
   const groupOfRank = new Int32Array(count);
   for (let rank = 0; rank < count; rank++) {
     const key = keyAt(rank);
-    let g = groupOfKey.get(key);
-    if (g === undefined) {
+    let g = groupOfKey[key];
+    if (g < 0) {
       g = groups.length;
-      groupOfKey.set(key, g);
-      groups.push({ key, count: 0 });
+      groupOfKey[key] = g;
+      groups.push({ key, first: rank, count: 0 });
     }
     groups[g].count++;
     groupOfRank[rank] = g;
