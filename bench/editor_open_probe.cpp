@@ -3,7 +3,9 @@
 // the same ones bench/editor_open.mjs takes in browser mode.
 #include "editor_open_probe.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace vantrel::gui {
@@ -11,7 +13,8 @@ namespace {
 
 // Installed once in the editor page, as early as the host can reach it. The
 // moments are the first frames after: the note's first paragraph is shown
-// and fills the editor's scroll area (or the whole note is in); the last
+// and fills the scroll area of the editor or of the window's read-only
+// preview (or the whole note is in); the same in the editor itself; the last
 // paragraph and both pictures are in; the whole note is in and editable.
 // `late` says the first screen was already there when the watch began;
 // `mounted` is when the editor was first seen in the page (seen at a frame,
@@ -37,14 +40,16 @@ constexpr const char* kWatch = R"JS(
     });
     const check = () => {
       const ed = document.querySelector('[data-testid="note-editor"]');
+      const preview = document.querySelector('[data-testid="note-preview"]');
+      const fills = (el) => !!el && (el.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:') && el.offsetHeight >= el.parentElement.clientHeight + 200;
       const whole = !!ed && ed.querySelectorAll('img').length >= 2 && (ed.lastElementChild?.textContent ?? '').includes('very last line');
-      const started = !!ed && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:');
-      const first = started && (whole || ed.offsetHeight >= ed.parentElement.clientHeight + 200);
+      const editor = fills(ed) || (whole && (ed.firstElementChild?.textContent ?? '').startsWith('Paragraph 1:'));
+      const first = editor || fills(preview);
       const editable = whole && ed.isContentEditable && !ed.hasAttribute('aria-busy');
       if (ed && times.mounted === undefined) times.mounted = performance.now();
       if (times.first === undefined && first && state.checks === undefined) state.late = true;
       state.checks = true;
-      const now = { first, whole, editable };
+      const now = { first, editor, whole, editable };
       const due = Object.keys(now).filter((k) => now[k] && times[k] === undefined);
       if (due.length) requestAnimationFrame(() => due.forEach((k) => (times[k] = times[k] ?? performance.now())));
       if (times.editable === undefined) requestAnimationFrame(check);
@@ -68,6 +73,7 @@ struct Probe {
   enum { WaitingForMain, Settling, Opening, Watching, Done } step = WaitingForMain;
   bool asking = false;
   gint64 main_ready_us = 0;
+  gint64 settle_us = 1000 * 1000;
   gint64 requested_us = 0;  // wall clock, the page's time origin is on it too
   gint64 answered_us = 0;
 };
@@ -103,14 +109,15 @@ void on_editor_answer(GObject* source, GAsyncResult* result, gpointer data) {
   probe->step = Probe::Done;
   const double created = times.value("origin", 0.0) - probe->requested_us / 1000.0;
   const double first = times.value("first", 0.0), whole = times.value("whole", 0.0);
-  const double editable = times.value("editable", 0.0);
+  const double editable = times.value("editable", 0.0), editor = times.value("editor", 0.0);
+  // A window made ready before the request (a spare) started its page
+  // before it: its page times are then negative from the request.
   std::printf(
       "editor open: window created %.0f ms (request to navigation start, command answered after %.0f ms); "
       "page: scripts ready %.0f ms, editor in the page %.0f ms, first screen %.0f ms, whole note %.0f ms, editable "
-      "%.0f "
-      "ms; from the request: first screen %.0f ms%s\n",
+      "%.0f ms; from the request: first screen %.0f ms, editor's first screen %.0f ms, editable %.0f ms%s\n",
       created, (probe->answered_us - probe->requested_us) / 1000.0, times.value("scripts", 0.0),
-      times.value("mounted", 0.0), first, whole, editable, created + first,
+      times.value("mounted", 0.0), first, whole, editable, created + first, created + editor, created + editable,
       times.value("late", false) ? " (watch began after the first screen: too late to time it)" : "");
   // The host calls the page made before its first screen (those after the watch began).
   std::printf("  watch began %.0f ms\n", times.value("installed", 0.0));
@@ -134,7 +141,7 @@ gboolean tick(gpointer data) {
       }
       break;
     case Probe::Settling:
-      if (g_get_monotonic_time() - probe->main_ready_us < 1000 * 1000) break;
+      if (g_get_monotonic_time() - probe->main_ready_us < probe->settle_us) break;
       probe->step = Probe::Opening;
       probe->requested_us = g_get_real_time();
       probe->router.dispatch("open_note_window", json{{"itemId", probe->item}, {"itemTitle", "Big note"}},
@@ -171,7 +178,11 @@ void watch_editor_open(GtkWindowManager& windows, const CommandRouter& router, c
   // Lives as long as the process. The moments are taken in the page; the
   // interval only decides how early the watch can begin (the page needs
   // hundreds of ms before its first screen).
-  g_timeout_add(5, tick, new Probe{windows, router, item_id});
+  auto* probe = new Probe{windows, router, item_id};
+  // VANTREL_EDITOR_OPEN_SETTLE: ms to wait after the main page is ready.
+  if (const char* settle = std::getenv("VANTREL_EDITOR_OPEN_SETTLE"))
+    probe->settle_us = std::max(0L, std::strtol(settle, nullptr, 10)) * 1000;
+  g_timeout_add(5, tick, probe);
 }
 
 }  // namespace vantrel::gui

@@ -11,8 +11,8 @@
 namespace vantrel::gui {
 
 // Once the main page is ready (and a second has passed, so start-up work is
-// over), opens `item_id` as the main window would and prints one line
-// "editor open: ..." when the note is editable (bench/native_editor_open.sh).
+// over; VANTREL_EDITOR_OPEN_SETTLE sets another wait in ms), opens `item_id` as the main window would and prints one
+// line "editor open: ..." when the note is editable (bench/native_editor_open.sh).
 void watch_editor_open(GtkWindowManager& windows, const CommandRouter& router, const std::string& item_id);
 
 }  // namespace vantrel::gui

@@ -2,16 +2,21 @@
 # Opening a 1 MB note (bench/support/bigNote.mjs) in an editor window of the
 # native program (WebKitGTK under a private Xvfb + openbox): from the open
 # request, how long the window and its web view take to exist (up to the
-# page's navigation start), then the note's first screen, whole note and
+# page's navigation start), then the note's first screen (the window's
+# read-only preview counts), the editor's first screen, whole note and
 # editable moments taken inside the page (the moments of bench/editor_open.mjs).
 # Goal: first screen within 300 ms of the request.
 #
 # The home folder is started once first (sample data, configuration, WebKit's
 # caches), the note is added, and every measured run is a later start that
-# opens the note a second after the main window is ready.
+# opens the note a second after the main window is ready (SETTLE_MS sets
+# another wait: the program makes its spare editor window a few seconds
+# after start, and a note opened before that gets a new window).
 #
 # Usage: bench/native_editor_open.sh [runs]
 #   SHOW_CALLS=1       print every run's host calls before the first screen
+#   SETTLE_MS          ms between the main window's readiness and the request
+#                      (default 1000)
 #   VANTREL_SMOKE_BIN  the test build of the program, which carries the probe
 #                      (default build/tests/smoke/vantrel_smoke)
 set -uo pipefail
@@ -20,6 +25,7 @@ root="$(dirname "$here")"
 exe="${VANTREL_SMOKE_BIN:-$root/build/tests/smoke/vantrel_smoke}"
 runs="${1:-5}"
 [ -x "$exe" ] || { echo "no executable at $exe (build first)"; exit 1; }
+export VANTREL_EDITOR_OPEN_SETTLE="${SETTLE_MS:-1000}"
 
 # shellcheck source=../tests/smoke/xvfb_session.sh
 . "$root/tests/smoke/xvfb_session.sh"
@@ -60,10 +66,11 @@ node "$root/bench/support/bigNote.mjs" "$home/Documents/Vantrels/vantrel.db" || 
 # The first opening fills WebKit's caches for the editor page; it is not counted.
 echo "warm-up: $(one_start VANTREL_EDITOR_OPEN=item-big "editor open:" | head -n1)"
 
-field() { sed -n "s/.*$1 \([0-9]*\) ms.*/\1/p" <<<"$2"; }
+field() { sed -n "s/.*$1 \(-\?[0-9]*\) ms.*/\1/p" <<<"$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
 range() { sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {if (NR) print lo "-" hi}'; }
 : >"$work/created" ; : >"$work/scripts" ; : >"$work/mounted" ; : >"$work/first" ; : >"$work/total" ; : >"$work/editable"
+: >"$work/editor_total" ; : >"$work/editable_total"
 for run in $(seq 1 "$runs"); do
   out=$(one_start VANTREL_EDITOR_OPEN=item-big "editor open:")
   line=$(head -n1 <<<"$out")
@@ -75,9 +82,12 @@ for run in $(seq 1 "$runs"); do
   field "editor in the page" "$line" >>"$work/mounted"
   field "ms, first screen" "$line" >>"$work/first"
   field "from the request: first screen" "$line" >>"$work/total"
-  field "editable" "$line" >>"$work/editable"
+  field "whole note [0-9]* ms, editable" "$line" >>"$work/editable"
+  field "editor's first screen" "$line" >>"$work/editor_total"
+  field "ms, editable" "$line" | tail -n1 >>"$work/editable_total"
 done
 echo "window created (request to navigation start): $(median <"$work/created") ms ($(range <"$work/created"))"
 echo "page time: scripts ready $(median <"$work/scripts") ms ($(range <"$work/scripts")); editor in the page $(median <"$work/mounted") ms ($(range <"$work/mounted"))"
 echo "first screen, page time: $(median <"$work/first") ms ($(range <"$work/first")); editable $(median <"$work/editable") ms ($(range <"$work/editable"))"
 echo "first screen from the request: $(median <"$work/total") ms ($(range <"$work/total"))"
+echo "editor's first screen from the request: $(median <"$work/editor_total") ms ($(range <"$work/editor_total")); editable $(median <"$work/editable_total") ms ($(range <"$work/editable_total"))"
