@@ -3,7 +3,7 @@
 // copy of the row, so a pill is never cut mid-word and "+N" is never pushed
 // out; only a first pill wider than the whole column is shortened.
 import { Tag as TagIcon } from 'lucide-react';
-import { useLayoutEffect, useRef, useState } from 'react';
+import { memo, useLayoutEffect, useRef, useState } from 'react';
 import type { Leaf } from '@store/records';
 
 const PILL = 'inline-flex items-center rounded-full px-2 py-0.5 text-xs font-medium whitespace-nowrap';
@@ -22,54 +22,51 @@ export function fittingPills(widths: readonly number[], moreWidth: number, room:
   return widths.length;
 }
 
-function TagPill({ name, shrink }: { name: string; shrink?: boolean }) {
+// Drawn again only when its tag changes: the cell draws itself a second
+// time once it has measured where its pills fit.
+const TagPill = memo(function TagPill({ name, shrink }: { name: string; shrink?: boolean }) {
   return (
     <span className={`${TAG_PILL} overflow-hidden ${shrink ? 'min-w-0 shrink' : 'shrink-0'}`} title={name}>
       <TagIcon className={ICON_SIZE} aria-hidden />
       <span className="overflow-hidden text-ellipsis">{name}</span>
     </span>
   );
-}
+});
 
-// The measuring copy draws its words from an attribute, so the cell's text
-// (what copying or reading the row gives) holds each tag once. It is never
-// seen: an empty box of the icon's size stands in for the icon, which is
-// three elements and a component to draw (a long table's first screen has
-// a dozen rows of them).
-function MeasuredPill({ text, icon }: { text: string; icon: boolean }) {
-  return (
-    <span className={`${TAG_PILL} shrink-0`}>
-      {icon && <span className={ICON_SIZE} />}
-      <span data-text={text} className="before:content-[attr(data-text)]" />
-    </span>
-  );
-}
+// The measuring copy is never seen, so each of its pills is one element as
+// wide as the drawn pill: its words come from an attribute (the cell's text,
+// what copying or reading the row gives, holds each tag once), and the icon
+// with the gap after it is padding of the same width (0.75rem + 0.25rem).
+const MEASURED_PILL = `${TAG_PILL} shrink-0 before:content-[attr(data-text)]`;
+const MEASURED_ICON_PAD = 'pl-6';
 
 export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
   const box = useRef<HTMLSpanElement>(null);
   const ruler = useRef<HTMLSpanElement>(null);
   const [shown, setShown] = useState(tags.length);
-  const [room, setRoom] = useState(0);
 
+  // Measured once before the first paint and again whenever the column's
+  // width changes; one state change, so the cell is drawn at most twice.
   useLayoutEffect(() => {
     const el = box.current;
-    if (!el || typeof ResizeObserver === 'undefined') return;
-    const observer = new ResizeObserver(() => setRoom(el.clientWidth));
-    observer.observe(el);
-    setRoom(el.clientWidth);
-    return () => observer.disconnect();
-  }, []);
-
-  useLayoutEffect(() => {
     const measured = ruler.current;
-    if (!measured || room <= 0) {
-      setShown(tags.length);
-      return;
-    }
-    const pills = Array.from(measured.children) as HTMLElement[];
-    const more = pills.pop()!;
-    setShown(fittingPills(pills.map((p) => p.offsetWidth), more.offsetWidth, room));
-  }, [tags, room]);
+    if (!el || !measured) return;
+    const fit = () => {
+      const room = el.clientWidth;
+      if (room <= 0) {
+        setShown(tags.length);
+        return;
+      }
+      const pills = Array.from(measured.children) as HTMLElement[];
+      const more = pills.pop()!;
+      setShown(fittingPills(pills.map((p) => p.offsetWidth), more.offsetWidth, room));
+    };
+    fit();
+    if (typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(fit);
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [tags]);
 
   if (tags.length === 0) return <span className="text-gray-400 dark:text-gray-500">-</span>;
   const rest = tags.length - shown;
@@ -81,9 +78,9 @@ export function TagsCell({ tags }: { tags: Leaf['tags'] }) {
       {rest > 0 && <span className={`${TAG_PILL} shrink-0`}>+{rest}</span>}
       <span ref={ruler} aria-hidden className="invisible absolute left-0 top-0 flex" style={{ gap: GAP_PX }}>
         {tags.map((tag) => (
-          <MeasuredPill key={tag.id} text={tag.name} icon />
+          <span key={tag.id} data-text={tag.name} className={`${MEASURED_PILL} ${MEASURED_ICON_PAD}`} />
         ))}
-        <MeasuredPill text={`+${tags.length}`} icon={false} />
+        <span data-text={`+${tags.length}`} className={MEASURED_PILL} />
       </span>
     </span>
   );
