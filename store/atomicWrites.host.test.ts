@@ -5,7 +5,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startHost } from '../e2e/support/host';
-import type { LeafWithNotes } from './records';
+import type { WholeLeaf } from './records';
+import { recordOf } from './testing/wholeLeaf';
 import { TABLE_NAMES } from './schema';
 import { withRealHost } from './testing/realHost';
 
@@ -22,7 +23,7 @@ beforeEach(async () => {
   await store.clearAllData();
 });
 
-function leaf(overrides: Partial<LeafWithNotes> = {}): LeafWithNotes {
+function leaf(overrides: Partial<WholeLeaf> = {}): WholeLeaf {
   const at = new Date('2024-05-01T09:30:00.000Z');
   return {
     id: 'item-1',
@@ -66,7 +67,7 @@ describe('a write whose third statement fails changes nothing', () => {
     // row, link to one, link to a tag that does not exist
     ['createItem', null, () => store.createItem('client-1', leaf({ id: 'item-2', tags: [one, missing] }))],
     // row, deletion of the links, link to a tag that does not exist
-    ['updateItem', null, () => store.updateItem(leaf({ title: 'Renamed', notes: '', tags: [missing, one] }))],
+    ['updateItem', null, () => store.updateItem(recordOf(leaf({ title: 'Renamed', notes: '', tags: [missing, one] })))],
     // row, link, comment whose id is taken
     [
       'createItem with a comment',

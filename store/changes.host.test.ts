@@ -3,7 +3,7 @@
 // edit sequences from a second window, checked against the full read and
 // the walk after every round.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Branch, Comment, LeafWithNotes, Tag } from './records';
+import type { Branch, Comment, WholeLeaf, Tag } from './records';
 import { withRealHost } from './testing/realHost';
 
 const real = withRealHost();
@@ -39,12 +39,7 @@ const time = (d: Date) => d.getTime();
 function canonical(branches: Branch[]): Branch[] {
   return branches.map((b) => ({
     ...b,
-    leafs: [...b.leafs]
-      .sort((x, y) => time(y.updatedAt) - time(x.updatedAt) || (x.id < y.id ? -1 : 1))
-      .map((l) => ({
-        ...l,
-        comments: [...l.comments].sort((x, y) => time(x.timestamp) - time(y.timestamp) || (x.id < y.id ? -1 : 1)),
-      })),
+    leafs: [...b.leafs].sort((x, y) => time(y.updatedAt) - time(x.updatedAt) || (x.id < y.id ? -1 : 1)),
   }));
 }
 
@@ -56,7 +51,7 @@ async function randomEdit(random: () => number, serial: () => number): Promise<s
   const tags = await other.getAllTags();
   const db = await other.getDatabase();
   const n = serial();
-  const newLeaf = (): LeafWithNotes => ({
+  const newLeaf = (): WholeLeaf => ({
     id: `item-${n}`,
     title: pick(['Plan', 'plan', '']),
     notes: pick(['', `{"root":{"children":[{"type":"text","text":"body ${n}"}]}}`]),
@@ -96,10 +91,11 @@ async function randomEdit(random: () => number, serial: () => number): Promise<s
       () => other.addComment(pick(leafs).id, { id: `comment-${n}`, text: 'later', timestamp: pick(MOMENTS) } as Comment),
     ],
     [
+      // Any comment of the thread, not only the last the records show.
       'comment edited or deleted',
-      leafs.some((l) => l.comments.length > 0),
+      leafs.some((l) => l.commentCount > 0),
       async () => {
-        const comment = pick(leafs.filter((l) => l.comments.length > 0)).comments[0];
+        const comment = pick(await other.getComments(pick(leafs.filter((l) => l.commentCount > 0)).id));
         if (random() < 0.5) await other.updateComment({ ...comment, text: `edited ${n}` });
         else await other.deleteComment(comment.id);
       },

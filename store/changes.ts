@@ -4,10 +4,10 @@
 // mark), asks for the current one in one call, and when they differ reads
 // only the leafs and branches logged above its mark. Applied to what it read
 // before, the result equals a full read (branches in row order, leafs by
-// updated time, tags by name, comments by time).
+// updated time, tags by name, the same summary of each leaf's comments).
 import { getDatabase } from './connection';
-import type { Branch, Comment, Leaf, Tag } from './records';
-import { LEAF_COLUMNS, commentFromRow, leafFromRow, type CommentRow, type ItemRow } from './rows';
+import type { Branch, Leaf, Tag } from './records';
+import { LEAF_COLUMNS, leafFromRow, type ItemRow } from './rows';
 import { compareText } from './textOrder';
 
 /** What a window last read: the database (its connection text) and the counter then. */
@@ -76,22 +76,19 @@ export async function readChangesSince(since: ChangeMark): Promise<Changes | nul
   // the new mark as well, so reading them once more later is all it costs.
   const changedLeafs = "SELECT id FROM change_log WHERE kind = 'leaf' AND seq > ?";
   const changedBranches = "SELECT id FROM change_log WHERE kind = 'branch' AND seq > ?";
-  const [itemRows, tagRows, commentRows, clientRows] = await Promise.all([
+  const [itemRows, tagRows, clientRows] = await Promise.all([
     db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} FROM items WHERE id IN (${changedLeafs})`, [since.seq]),
     db.select<LinkedTagRow>(
       `SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id WHERE it.item_id IN (${changedLeafs})`,
       [since.seq],
     ),
-    db.select<CommentRow>(`SELECT * FROM comments WHERE item_id IN (${changedLeafs})`, [since.seq]),
     db.select<{ id: string; name: string }>(
       `SELECT id, name FROM clients WHERE id IN (${changedBranches}) ORDER BY rowid`,
       [since.seq],
     ),
   ]);
   tagRows.sort((a, b) => compareText(a.name, b.name));
-  commentRows.sort((a, b) => compareText(a.timestamp, b.timestamp));
   const tagsByLeaf = group(tagRows, (r) => r.item_id);
-  const commentsByLeaf = group(commentRows, (r) => r.item_id);
 
   for (const row of logged) {
     if (row.kind === 'leaf') changes.leafs.set(row.id, null);
@@ -103,8 +100,7 @@ export async function readChangesSince(since: ChangeMark): Promise<Changes | nul
   }
   for (const row of itemRows) {
     const tags: Tag[] = (tagsByLeaf.get(row.id) ?? []).map((t) => ({ id: t.id, name: t.name }));
-    const comments: Comment[] = (commentsByLeaf.get(row.id) ?? []).map(commentFromRow);
-    changes.leafs.set(row.id, { branchId: row.client_id, leaf: leafFromRow(row, tags, comments) });
+    changes.leafs.set(row.id, { branchId: row.client_id, leaf: leafFromRow(row, tags) });
   }
   return changes;
 }

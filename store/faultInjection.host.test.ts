@@ -14,8 +14,9 @@ import path from 'node:path';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startHost, type RunningHost } from '../e2e/support/host';
 import { canLimitFileSize, limitFileSize } from '../e2e/support/fileSizeLimit';
-import type { LeafWithNotes, Tag } from './records';
+import type { WholeLeaf, Tag } from './records';
 import { storeOn } from './testing/realHost';
+import { recordOf } from './testing/wholeLeaf';
 
 // Short here; a longer run sets VANTREL_FAULT_KILLS (scripts/faults.sh).
 const KILLS = Number(process.env.VANTREL_FAULT_KILLS ?? 4);
@@ -44,7 +45,7 @@ async function storeFor(host: RunningHost): Promise<Store> {
 
 const TAGS: Tag[] = [1, 2, 3, 4, 5].map((n) => ({ id: `tag-${n}`, name: `tag ${n}` }));
 
-function leaf(id: string, title: string, tags: Tag[], extra: Partial<LeafWithNotes> = {}): LeafWithNotes {
+function leaf(id: string, title: string, tags: Tag[], extra: Partial<WholeLeaf> = {}): WholeLeaf {
   const at = new Date('2025-03-01T08:00:00.000Z');
   return {
     id,
@@ -144,7 +145,7 @@ async function crashDuring(
  */
 async function refusedUntilLifted(
   store: Store,
-  save: LeafWithNotes,
+  save: WholeLeaf,
   reason: RegExp,
   fault: { name: string; impose: () => unknown; lift: () => unknown },
 ): Promise<void> {
@@ -152,7 +153,7 @@ async function refusedUntilLifted(
   await fault.impose();
   let refused: string;
   try {
-    refused = await store.updateItemWithNotes(save).then(() => 'done', (e: unknown) => String(e));
+    refused = await store.updateItemWithNotes(recordOf(save)).then(() => 'done', (e: unknown) => String(e));
     console.info(`${fault.name}: ${refused}`);
   } finally {
     await fault.lift();
@@ -160,7 +161,7 @@ async function refusedUntilLifted(
   expect(refused).toMatch(reason);
   const after = await store.getItem(save.id);
   expect([after!.title, ids(after!.tags)], 'the refused save changed nothing').toEqual([before!.title, ids(before!.tags)]);
-  await store.updateItemWithNotes(save);
+  await store.updateItemWithNotes(recordOf(save));
   const stored = await store.getItem(save.id);
   expect([stored!.title, ids(stored!.tags)]).toEqual([save.title, ids(save.tags)]);
   expect(await integrity(store)).toEqual([{ integrity_check: 'ok' }]);
@@ -179,7 +180,7 @@ describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`,
       await store.createItem('client-1', leaf('item-1', 'save 0', tagsOf(0)));
       let base = 0;
       for (let kill = 0; kill < KILLS; kill++) {
-        const saves = loop((i) => store.updateItemWithNotes(leaf('item-1', `save ${base + i}`, tagsOf(base + i))));
+        const saves = loop((i) => store.updateItemWithNotes(recordOf(leaf('item-1', `save ${base + i}`, tagsOf(base + i)))));
         let reported: number;
         ({ reported, host, store } = await crashDuring(home, host, saves, 100 + next() * 400));
         const stored = await store.getItem('item-1');
@@ -225,7 +226,7 @@ describe(`the host killed at random points (seed ${SEED}, ${KILLS} kills each)`,
           const n = Number(l.id.replace('item-', ''));
           const whole = await store.getItem(l.id);
           expect(ids(whole!.tags), `tags of leaf ${n}`).toEqual(ids(tagsOf(n)));
-          expect(whole!.comments.map((c) => c.id), `comment of leaf ${n}`).toEqual([`comment-${n}`]);
+          expect((await store.getComments(l.id)).map((c) => c.id), `comment of leaf ${n}`).toEqual([`comment-${n}`]);
         }
         reportedTotal += reported;
         made = numbers.length;

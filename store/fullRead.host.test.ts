@@ -1,10 +1,11 @@
 // The paged full read must return what the statement-by-statement walk
-// returns, on databases full of the awkward cases (equal update times, equal
-// comment times, tag names differing only by case or beyond ASCII, branches
-// without leafs, leafs without tags or comments), and one state of the
-// database even when another window writes between its pages.
+// returns (the walk takes each leaf's last comment from its whole thread),
+// on databases full of the awkward cases (equal update times, equal comment
+// times, tag names differing only by case or beyond ASCII, branches without
+// leafs, leafs without tags or comments), and one state of the database even
+// when another window writes between its pages.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Branch, Comment, Leaf, LeafWithNotes, Tag } from './records';
+import type { Branch, Comment, Leaf, Tag, WholeLeaf } from './records';
 import { withRealHost } from './testing/realHost';
 
 const real = withRealHost();
@@ -60,7 +61,7 @@ async function fillRandomly(seed: number): Promise<void> {
         timestamp: pick(MOMENTS),
       }));
       const leafTags = tags.filter(() => random() < 0.3);
-      const leaf: LeafWithNotes = {
+      const leaf: WholeLeaf = {
         id,
         title: pick(['', 'Plan', 'plan']),
         notes: random() < 0.5 ? '' : JSON.stringify({ root: { children: [{ text: 'x'.repeat(l) }] } }),
@@ -86,17 +87,13 @@ async function fillRandomly(seed: number): Promise<void> {
 
 const time = (d: Date) => d.getTime();
 
-// Exact ties come in no defined order from either read; order them by id so
-// the two reads can be compared whole.
+// Leafs with equal update times come in no defined order from the walk;
+// order them by id so the two reads can be compared whole. (The last
+// comment is defined among equal times too: the one stored last.)
 function canonical(branches: Branch[]): Branch[] {
   return branches.map((b) => ({
     ...b,
-    leafs: [...b.leafs]
-      .sort((x, y) => time(y.updatedAt) - time(x.updatedAt) || (x.id < y.id ? -1 : 1))
-      .map((l) => ({
-        ...l,
-        comments: [...l.comments].sort((x, y) => time(x.timestamp) - time(y.timestamp) || (x.id < y.id ? -1 : 1)),
-      })),
+    leafs: [...b.leafs].sort((x, y) => time(y.updatedAt) - time(x.updatedAt) || (x.id < y.id ? -1 : 1)),
   }));
 }
 
@@ -106,15 +103,10 @@ function orderKeys(branches: Branch[]): unknown {
   return branches.map((b) => [b.id, b.leafs.map((l) => time(l.updatedAt))]);
 }
 
-function commentsOldestFirst(branches: Branch[]): boolean {
-  return branches.every((b) =>
-    b.leafs.every((l) => l.comments.every((c, i) => i === 0 || time(l.comments[i - 1].timestamp) <= time(c.timestamp))),
-  );
-}
-
-// The exact order the read must give, ties included (the walk fixes none):
-// one sort of each whole table with ties in row order, as SQLite's ORDER BY
-// with the rowid last gives it, then grouped under each parent.
+// The exact order the reads must give, ties included (the walk fixes none
+// of the leafs'): one sort of each whole table with ties in row order, as
+// SQLite's ORDER BY with the rowid last gives it, then grouped under each
+// parent. A leaf's thread is read on its own (getComments).
 async function orderOfWholeTableSorts(): Promise<unknown> {
   const db = await store.getDatabase();
   const clients = await db.select<{ id: string }>('SELECT id FROM clients ORDER BY rowid');
@@ -127,8 +119,10 @@ async function orderOfWholeTableSorts(): Promise<unknown> {
   return clients.map((c) => [c.id, under(items, c.id).map((leaf) => [leaf, under(links, leaf), under(comments, leaf)])]);
 }
 
-function exactOrder(branches: Branch[]): unknown {
-  return branches.map((b) => [b.id, b.leafs.map((l) => [l.id, l.tags.map((t) => t.id), l.comments.map((c) => c.id)])]);
+async function exactOrder(branches: Branch[]): Promise<unknown> {
+  const threads = new Map<string, string[]>();
+  for (const leaf of branches.flatMap((b) => b.leafs)) threads.set(leaf.id, (await store.getComments(leaf.id)).map((c) => c.id));
+  return branches.map((b) => [b.id, b.leafs.map((l) => [l.id, l.tags.map((t) => t.id), threads.get(l.id)])]);
 }
 
 describe('getAllClients', () => {
@@ -137,10 +131,11 @@ describe('getAllClients', () => {
     const walked = await store.getAllClientsByWalk();
     const fast = await store.getAllClients();
     expect(orderKeys(fast)).toEqual(orderKeys(walked));
-    expect(commentsOldestFirst(fast)).toBe(true);
     expect(canonical(fast)).toEqual(canonical(walked));
+    // Ties of comment times were made, and the summary of such threads was compared.
+    expect(walked.flatMap((b) => b.leafs).some((l) => l.commentCount > 1)).toBe(true);
     expect(walked.flatMap((b) => b.leafs).length).toBeGreaterThan(0);
-    expect(exactOrder(fast)).toEqual(await orderOfWholeTableSorts());
+    expect(await exactOrder(fast)).toEqual(await orderOfWholeTableSorts());
     // Page boundaries anywhere (every row its own page, or a few rows) change
     // nothing, not even the order of exact ties.
     for (const pageRows of [1, 3]) expect((await store.readAllClients(pageRows)).branches).toEqual(fast);
@@ -190,13 +185,18 @@ describe('order of equal sort keys', () => {
       ['one page', () => store.getAllClients()],
       ['the first view, whole branch', async () => (await store.getClientsWithLeafsOf([])).branches],
     ];
+    // Only equal times on item-c: its last is the one stored last, not the greatest id.
+    for (const id of ['comment-c2', 'comment-c3', 'comment-c1']) {
+      await db.execute('INSERT INTO comments (id, item_id, text, timestamp) VALUES (?, ?, ?, ?)', [id, 'item-c', id, AT]);
+    }
     for (const [name, read] of reads) {
       const [branch] = await read();
       expect(branch.leafs.map((l) => l.id), name).toEqual(LEAF_ORDER);
-      if (name.startsWith('the first view')) continue; // comments are not part of it
-      expect(branch.leafs.find((l) => l.id === 'item-a')!.comments.map((c) => c.id), name).toEqual(COMMENT_ORDER);
+      const last = (id: string) => branch.leafs.find((l) => l.id === id)!.lastComment?.id;
+      expect([last('item-a'), last('item-c'), last('item-b')], name).toEqual(['comment-late', 'comment-c1', undefined]);
     }
-    expect(exactOrder(await store.getAllClients())).toEqual(await orderOfWholeTableSorts());
+    expect((await store.getComments('item-a')).map((c) => c.id)).toEqual(COMMENT_ORDER);
+    expect(await exactOrder(await store.getAllClients())).toEqual(await orderOfWholeTableSorts());
   });
 });
 
@@ -257,7 +257,7 @@ describe('readAllClients while another window writes between its pages', () => {
 });
 
 describe('getClientsWithLeafsOf', () => {
-  it.each([1, 2, 3])('gives every branch, and one branch as the full read has it but for the comments (seed %i)', async (seed) => {
+  it.each([1, 2, 3])('gives every branch, and one branch as the full read has it (seed %i)', async (seed) => {
     await fillRandomly(seed);
     // Made last, first by id: database order is not id order.
     await store.createClient({ id: 'client-0-made-last', name: 'Late', leafs: [] });
@@ -267,10 +267,7 @@ describe('getClientsWithLeafsOf', () => {
       expect(read.shownId).toBe(shown.id);
       expect(read.branches.map((b) => [b.id, b.name])).toEqual(names);
       for (const branch of read.branches) {
-        if (branch.id === shown.id) {
-          const withoutComments = { ...shown, leafs: shown.leafs.map((l) => ({ ...l, comments: [] })) };
-          expect(canonical([branch])).toEqual(canonical([withoutComments]));
-        }
+        if (branch.id === shown.id) expect(canonical([branch])).toEqual(canonical([shown]));
         else expect(branch.leafs).toEqual([]);
       }
     };
@@ -303,7 +300,7 @@ describe('getClientsWithLeafsOf', () => {
         expect(read.shownId).toBe(shown.id);
         expect(read.shownTotal).toBe(shown.leafs.length);
         const branch = read.branches.find((b) => b.id === shown.id)!;
-        expect(branch.leafs).toEqual(shown.leafs.slice(0, rows).map((l) => ({ ...l, comments: [] })));
+        expect(branch.leafs).toEqual(shown.leafs.slice(0, rows));
         for (const other of read.branches) if (other.id !== shown.id) expect(other.leafs).toEqual([]);
       }
     }

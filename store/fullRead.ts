@@ -1,14 +1,16 @@
-// The full read of every branch with its leafs (without their bodies), tags
-// and comments. Each table comes in pages of a few thousand rows, one page
-// of a table after another: whole tables in one answer (8 MiB of comments on
-// a large workspace) leave the page tens of MiB of strings and rows to collect
+// The full read of every branch with its leafs and their tags. A leaf comes
+// without its body and without its comments: its row carries how many it has
+// and the last one, which is what the lists show; the threads (most of the
+// bytes of a large workspace) are read when something needs one. Each table
+// comes in pages of a few thousand rows, one page of a table after another:
+// whole tables in one answer leave the page tens of MiB of strings and rows to collect
 // at once, and the engine keeps that memory long after (about 30 MiB more
 // resident memory with 10,000 leafs). A bridge call costs about as much as
 // reading a few hundred rows, so the per-leaf walk (getAllClientsByWalk)
 // would still take seconds.
 //
 // The result equals the walk's: branches in row order, each branch's leafs by
-// updated_at descending, tags by name, comments by timestamp. The rows are
+// updated_at descending, tags by name, the same last comment. The rows are
 // sorted here rather than by ORDER BY: SQLite's sorter copies every row,
 // which costs more than the read itself. compareText keeps
 // SQLite's byte-wise order, and the sorts are stable, so exact ties keep row
@@ -17,7 +19,7 @@ import { applyChanges, currentMark, readChangesSince, type ChangeMark } from './
 import { getDatabase, type Database } from './connection';
 import type { Branch, Leaf, Tag } from './records';
 import { compareText } from './textOrder';
-import { LEAF_COLUMNS, commentFromRow, leafFromRow, rowsFromLists, type ClientRow, type CommentRow, type ItemRow } from './rows';
+import { ITEM_KEYS, LEAF_COLUMNS, leafFromRow, rowsFromLists, type ClientRow, type ItemRow } from './rows';
 
 interface LinkedTagRow {
   item_id: string;
@@ -31,7 +33,7 @@ function pushTo<T>(groups: Map<string, T[]>, key: string, value: T): void {
   else groups.set(key, [value]);
 }
 
-/** Rows per request: about half a MiB of answer for leafs and comments. */
+/** Rows per request: about half a MiB of answer for leafs. */
 export const PAGE_ROWS = 2000;
 
 // How often a read is started again because the database it read was
@@ -93,17 +95,11 @@ async function inPages<T extends object>(
   }
 }
 
-const ITEM_KEYS: readonly (keyof ItemRow)[] = [
-  'id', 'client_id', 'title', 'created_at', 'updated_at', 'status', 'type_id', 'follow_up_date', 'follow_up_contact', 'priority',
-];
-const COMMENT_KEYS: readonly (keyof CommentRow)[] = ['id', 'item_id', 'text', 'timestamp'];
-
 async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
-  // One chain of pages per table, the three side by side: while the page
-  // parses one answer the host already writes the next, and at most three
-  // pages are in the air at a time. A tag link is a quarter of a leaf or a
-  // comment, so its pages hold four times the rows.
-  const [clientRows, itemRows, linkRows, commentRows] = await Promise.all([
+  // One chain of pages per table, the two side by side: while the page
+  // parses one answer the host already writes the next. A tag link is a
+  // quarter of a leaf, so its pages hold four times the rows.
+  const [clientRows, itemRows, linkRows] = await Promise.all([
     db.select<ClientRow>(CLIENTS),
     inPages<ItemRow>(db, `SELECT rowid AS rid, ${LEAF_COLUMNS} FROM items %WHERE% ORDER BY rowid LIMIT ?`, 'rowid', pageRows, ITEM_KEYS),
     // LEFT JOIN keeps the links as the outer loop (so each page is a range
@@ -116,10 +112,9 @@ async function readInPages(db: Database, pageRows: number): Promise<Branch[]> {
       pageRows * 4,
       ['item_id', 'id', 'name'],
     ),
-    inPages<CommentRow>(db, 'SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?', 'rowid', pageRows, COMMENT_KEYS),
   ]);
   const tagRows = linkRows.filter((row): row is LinkedTagRow => row.id !== null);
-  return assemble(clientRows, itemRows, tagRows, commentRows);
+  return assemble(clientRows, itemRows, tagRows);
 }
 
 /** What the first view reads: every branch, and the leafs of the one shown first. */
@@ -133,14 +128,13 @@ export interface ShownFirst {
 
 /**
  * Every branch, but only the leafs of one (the other branches come without
- * leafs), and those without their comments: what the first view needs, read
+ * leafs): what the first view needs, read
  * in one round trip and in time that does not grow with the rest of the
  * workspace. The branch is the first of `prefer` that exists, else the first
  * in database order; `shownId` names it. With `firstRows`, only that many of
  * its leafs are read: the first ones of its order (newest update first), which
  * are the first rows its table shows before any sort or filter. Its leafs
- * equal those of the full read but for the comments, or are the first
- * `firstRows` of them.
+ * equal those of the full read, or are the first `firstRows` of them.
  */
 export async function getClientsWithLeafsOf(prefer: readonly string[], firstRows = -1): Promise<ShownFirst> {
   const db = await getDatabase();
@@ -151,7 +145,7 @@ export async function getClientsWithLeafsOf(prefer: readonly string[], firstRows
     db.select<ItemRow>(`SELECT ${LEAF_COLUMNS} ${SHOWN_LEAFS}`, [wanted, firstRows]),
     db.select<LinkedTagRow>(`${LINKED_TAGS} WHERE it.item_id IN (SELECT id ${SHOWN_LEAFS})`, [wanted, firstRows]),
   ]);
-  return { branches: assemble(clientRows, itemRows, tagRows, []), shownId: picked[0]?.id ?? null, shownTotal: picked[0]?.total ?? 0 };
+  return { branches: assemble(clientRows, itemRows, tagRows), shownId: picked[0]?.id ?? null, shownTotal: picked[0]?.total ?? 0 };
 }
 
 // The first id of a JSON list (?1) that names a branch, else the first branch in row order.
@@ -183,16 +177,14 @@ function sortedGroups<T>(rows: readonly T[], key: (row: T) => string, compare: (
   return groups;
 }
 
-function assemble(clientRows: ClientRow[], itemRows: ItemRow[], tagRows: LinkedTagRow[], commentRows: CommentRow[]): Branch[] {
+function assemble(clientRows: ClientRow[], itemRows: ItemRow[], tagRows: LinkedTagRow[]): Branch[] {
   const tagsByLeaf = sortedGroups(tagRows, (row) => row.item_id, (a, b) => compareText(a.name, b.name));
-  const commentsByLeaf = sortedGroups(commentRows, (row) => row.item_id, (a, b) => compareText(a.timestamp, b.timestamp));
   const rowsByBranch = sortedGroups(itemRows, (row) => row.client_id, (a, b) => compareText(b.updated_at, a.updated_at));
 
   const leafOf = (row: ItemRow): Leaf =>
     leafFromRow(
       row,
       tagsByLeaf.get(row.id)?.map((tag): Tag => ({ id: tag.id, name: tag.name })) ?? [],
-      commentsByLeaf.get(row.id)?.map(commentFromRow) ?? [],
     );
 
   // Another window may write between the statements; rows whose parent was

@@ -1,13 +1,15 @@
-// Reads and writes of leafs (rows of `items`) with their tag links and
-// comments. The records of the lists carry no body; a body is read with
+// Reads and writes of leafs (rows of `items`) with their tag links. The
+// records of the lists carry no body and no thread; a body is read with
 // getItem when something needs it, and written only from a LeafWithNotes,
-// always together with its plain-text extract.
+// always together with its plain-text extract. Comments are written with a
+// new leaf (WholeLeaf) and otherwise one by one (comments.ts); no write of a
+// leaf's fields touches them.
 import { commentInsertStatement, getComments } from './comments';
 import { getDatabase, type Statement } from './connection';
 import { toIsoText } from './dates';
 import { extractPlainText } from './plainText';
 import { BODY_IS, bodyText, storedText, type StoredBody } from './storedBody';
-import type { Leaf, LeafWithNotes } from './records';
+import { threadSummary, type Leaf, type LeafWithNotes, type WholeLeaf } from './records';
 import {
   LEAF_COLUMNS,
   followUpText,
@@ -18,10 +20,13 @@ import {
 } from './rows';
 import { getItemTags, tagLinkStatement } from './tags';
 
+// The walk's leaf: its summary of the comments taken from the whole thread
+// as getComments orders it, not from the row's, so the walk checks the
+// full read's summary.
 async function completeLeaf(row: ItemRow): Promise<Leaf> {
   const tags = await getItemTags(row.id);
-  const comments = await getComments(row.id);
-  return leafFromRow(row, tags, comments);
+  const thread = await getComments(row.id);
+  return { ...leafFromRow(row, tags), ...threadSummary(thread) };
 }
 
 /** Most recently changed first; each leaf complete before the next is read. */
@@ -39,14 +44,13 @@ export async function getItemsForClient(clientId: string): Promise<Leaf[]> {
 /** The leaf with its body, or null when there is no such leaf. */
 export async function getItem(id: string): Promise<LeafWithNotes | null> {
   const db = await getDatabase();
-  // One round trip instead of three: a leaf that is not there has no tags or comments either.
-  const [rows, tags, comments] = await Promise.all([
-    db.select<ItemRowWithNotes>('SELECT * FROM items WHERE id = ?', [id]),
+  // One round trip instead of two: a leaf that is not there has no tags either.
+  const [rows, tags] = await Promise.all([
+    db.select<ItemRowWithNotes>(`SELECT ${LEAF_COLUMNS}, notes FROM items WHERE id = ?`, [id]),
     getItemTags(id),
-    getComments(id),
   ]);
   if (rows.length === 0) return null;
-  return leafWithNotesFromRow(rows[0], tags, comments);
+  return leafWithNotesFromRow(rows[0], tags);
 }
 
 /** Bodies read per call: as many as fit in a few MB (one body with pictures can be several MB alone). */
@@ -98,7 +102,7 @@ function noteTextStatement(id: string, notes: string): Statement {
 // A leaf's metadata columns, in the order of `metadataValues`.
 const METADATA_COLUMNS = ['title', 'updated_at', 'status', 'type_id', 'follow_up_date', 'follow_up_contact', 'priority'];
 
-function metadataValues(leaf: Leaf): (string | null)[] {
+function metadataValues(leaf: Omit<Leaf, 'commentCount' | 'lastComment'>): (string | null)[] {
   return [
     leaf.title,
     toIsoText(leaf.updatedAt),
@@ -113,7 +117,7 @@ function metadataValues(leaf: Leaf): (string | null)[] {
 const SET_METADATA = METADATA_COLUMNS.map((column) => `${column} = ?`).join(', ');
 const INSERT_ITEM = `INSERT INTO items (id, client_id, notes, created_at, ${METADATA_COLUMNS.join(', ')}) VALUES (${Array(4 + METADATA_COLUMNS.length).fill('?').join(', ')})`;
 
-function tagLinkStatements(leaf: Leaf): Statement[] {
+function tagLinkStatements(leaf: Pick<Leaf, 'id' | 'tags'>): Statement[] {
   return [
     { query: 'DELETE FROM item_tags WHERE item_id = ?', values: [leaf.id] },
     ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
@@ -125,7 +129,7 @@ function tagLinkStatements(leaf: Leaf): Statement[] {
  * one batch. The tags must exist already (or be created earlier in the same
  * batch): a link to a missing tag fails the whole write.
  */
-export function itemInsertStatements(clientId: string, leaf: LeafWithNotes): Statement[] {
+export function itemInsertStatements(clientId: string, leaf: WholeLeaf): Statement[] {
   return [
     { query: INSERT_ITEM, values: [leaf.id, clientId, leaf.notes, toIsoText(leaf.createdAt), ...metadataValues(leaf)] },
     ...leaf.tags.map((tag) => tagLinkStatement(leaf.id, tag.id)),
@@ -135,7 +139,7 @@ export function itemInsertStatements(clientId: string, leaf: LeafWithNotes): Sta
 }
 
 /** itemInsertStatements in one batch: all or nothing. */
-export async function createItem(clientId: string, leaf: LeafWithNotes): Promise<void> {
+export async function createItem(clientId: string, leaf: WholeLeaf): Promise<void> {
   const db = await getDatabase();
   await db.batch(itemInsertStatements(clientId, leaf));
 }

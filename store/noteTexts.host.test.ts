@@ -1,11 +1,13 @@
 // The search's extracts read a page at a time must add up to what one read
-// of them all gives: every leaf once with its latest extract, the missing
-// ones computed from their bodies, whatever the page size and even when
-// another window rewrites an extract between two pages.
+// of them all gives: every leaf once with its latest extract and its comment
+// texts in the thread's order, the missing extracts computed from their
+// bodies, whatever the page size and even when another window rewrites a
+// leaf between two pages.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import type { LeafWithNotes } from './records';
+import type { WholeLeaf } from './records';
 import type { NoteText } from './noteTexts';
 import { withRealHost } from './testing/realHost';
+import { recordOf } from './testing/wholeLeaf';
 
 const real = withRealHost();
 type Store = Awaited<ReturnType<typeof real.freshStore>>;
@@ -16,7 +18,8 @@ let beforeNextPage: (() => Promise<unknown>) | null = null;
 
 const doc = (words: string) => JSON.stringify({ root: { type: 'root', children: [{ type: 'paragraph', children: [{ type: 'text', text: words }] }] } });
 const at = new Date('2026-03-01T09:00:00.000Z');
-const leaf = (id: string, words: string): LeafWithNotes => ({
+const later = new Date('2026-03-01T10:00:00.000Z');
+const leaf = (id: string, words: string, comments: WholeLeaf['comments'] = []): WholeLeaf => ({
   id,
   title: id,
   notes: doc(words),
@@ -28,8 +31,15 @@ const leaf = (id: string, words: string): LeafWithNotes => ({
   followUpDate: null,
   followUpContact: '',
   priority: 'none',
-  comments: [],
+  comments,
 });
+// Stored out of time order, with a tie: the thread's order is by time, then as stored.
+const THREAD = [
+  { id: 'comment-b', text: 'Second', timestamp: later },
+  { id: 'comment-a', text: 'First', timestamp: at },
+  { id: 'comment-c', text: 'Third', timestamp: later },
+];
+const THREAD_TEXTS = ['First', 'Second', 'Third'];
 
 beforeAll(async () => {
   store = await real.freshStore();
@@ -58,7 +68,8 @@ beforeAll(async () => {
 async function fill(): Promise<void> {
   await store.clearAllData();
   await store.createClient({ id: 'client-1', name: 'Acme', leafs: [] });
-  for (let i = 0; i < 7; i++) await store.createItem('client-1', leaf(`item-${i}`, `Words of Leaf ${i}`));
+  // A thread on a leaf with a stored extract and on one without.
+  for (let i = 0; i < 7; i++) await store.createItem('client-1', leaf(`item-${i}`, `Words of Leaf ${i}`, i === 3 || i === 5 ? THREAD.map((c) => ({ ...c, id: `${c.id}-${i}` })) : []));
   const db = await store.getDatabase();
   await db.execute("DELETE FROM note_texts WHERE item_id IN ('item-2', 'item-5')");
 }
@@ -83,7 +94,9 @@ describe('readNoteTexts', () => {
   it.each([1, 2, 3, 500])('gives every extract once, in pages of %i', async (pageRows) => {
     await fill();
     const { texts, pages } = await pagedRead(pageRows);
-    expect(sorted(texts).map(([id, t]) => [id, t.text])).toEqual(Array.from({ length: 7 }, (_, i) => [`item-${i}`, `Words of Leaf ${i}`]));
+    expect(sorted(texts).map(([id, t]) => [id, t.text, t.comments])).toEqual(
+      Array.from({ length: 7 }, (_, i) => [`item-${i}`, `Words of Leaf ${i}`, i === 3 || i === 5 ? THREAD_TEXTS : []]),
+    );
     expect(pages).toBeGreaterThanOrEqual(Math.ceil(5 / pageRows));
     // The missing ones were stored on the way: a second read finds all seven in the table.
     const db = await store.getDatabase();
@@ -92,10 +105,11 @@ describe('readNoteTexts', () => {
 
   it('ends with the newer extract of a leaf rewritten by another window between pages', async () => {
     await fill();
-    beforeNextPage = () => other.updateItemWithNotes({ ...leaf('item-0', 'Rewritten meanwhile'), updatedAt: new Date('2026-03-02T09:00:00.000Z') });
+    beforeNextPage = () =>
+      other.updateItemWithNotes(recordOf({ ...leaf('item-0', 'Rewritten meanwhile'), updatedAt: new Date('2026-03-02T09:00:00.000Z') }));
     const { texts } = await pagedRead(2);
     expect(beforeNextPage, 'the write ran').toBeNull();
-    expect(texts.get('item-0')).toEqual({ text: 'Rewritten meanwhile', updatedAt: '2026-03-02T09:00:00.000Z' });
+    expect(texts.get('item-0')).toEqual({ text: 'Rewritten meanwhile', updatedAt: '2026-03-02T09:00:00.000Z', comments: [] });
     expect(texts.size).toBe(7);
   });
 });

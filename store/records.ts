@@ -49,8 +49,14 @@ export interface Leaf {
   followUpContact: string;
   /** One of PRIORITY_IDS. */
   priority: string;
-  /** Oldest first when read. */
-  comments: Comment[];
+  /**
+   * The thread is read only when something shows or writes it whole
+   * (getComments); the record carries what lists show of it: how many
+   * comments it has and its last one (the newest; of equal times the one
+   * stored last), null when it has none.
+   */
+  commentCount: number;
+  lastComment: Comment | null;
 }
 
 /**
@@ -61,6 +67,20 @@ export interface Leaf {
 export interface LeafWithNotes extends Leaf {
   /** Editor document as JSON text, or "" for a leaf never edited. */
   notes: string;
+}
+
+/**
+ * A leaf with its body and its whole thread (oldest first): what a new row
+ * is written from and what exchange files carry. It has no summary of the
+ * thread: the thread itself is there.
+ */
+export interface WholeLeaf extends Omit<LeafWithNotes, 'commentCount' | 'lastComment'> {
+  comments: Comment[];
+}
+
+/** What a leaf record says of a thread in stored order (as getComments reads it): its length and its last entry. */
+export function threadSummary(thread: readonly Comment[]): Pick<Leaf, 'commentCount' | 'lastComment'> {
+  return { commentCount: thread.length, lastComment: thread.at(-1) ?? null };
 }
 
 /** The record without its body, as windows keep it in memory. */

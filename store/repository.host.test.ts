@@ -1,6 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Comment, LeafWithNotes, Tag } from './records';
+import type { Comment, WholeLeaf, Tag } from './records';
 import { withRealHost } from './testing/realHost';
+import { recordOf } from './testing/wholeLeaf';
 
 const real = withRealHost();
 let store: Awaited<ReturnType<typeof real.freshStore>>;
@@ -17,7 +18,7 @@ beforeEach(async () => {
 
 const at = (text: string) => new Date(text);
 
-function leaf(overrides: Partial<LeafWithNotes> = {}): LeafWithNotes {
+function leaf(overrides: Partial<WholeLeaf> = {}): WholeLeaf {
   return {
     id: 'item-1',
     title: 'Quarterly report',
@@ -68,8 +69,9 @@ describe('leafs', () => {
     });
     await store.createItem('client-1', written);
 
-    const expected = { ...written, tags: [tags[1], tags[0]] };
+    const expected = recordOf({ ...written, tags: [tags[1], tags[0]] });
     expect(await store.getItem('item-1')).toEqual(expected);
+    expect(await store.getComments('item-1')).toEqual([comment]);
     // Lists carry no body: only getItem reads it.
     expect(await store.getItemsForClient('client-1')).toEqual([store.leafRecord(expected)]);
     expect('notes' in (await store.getItemsForClient('client-1'))[0]).toBe(false);
@@ -96,18 +98,20 @@ describe('leafs', () => {
       followUpContact: '',
       followUpDate: null,
       tags: [],
-      comments: [],
+      commentCount: 0,
+      lastComment: null,
     });
   });
 
   it('returns null for a missing leaf, and updates or deletes of missing ids change nothing', async () => {
     expect(await store.getItem('item-none')).toBeNull();
-    await store.updateItem(leaf({ id: 'item-none' }));
+    await store.updateItem(recordOf(leaf({ id: 'item-none' })));
     await store.deleteItem('item-none');
     await store.updateClientName('client-none', 'x');
     expect(await count('items')).toBe(0);
   });
 
+  // The record written says the leaf has no comments: the thread was never read.
   it('updateItem rewrites fields and tag links but keeps notes, comments, creation time and branch', async () => {
     await seedBranch();
     await store.createTag({ id: 'tag-1', name: 'one' });
@@ -115,7 +119,7 @@ describe('leafs', () => {
     const comment: Comment = { id: 'comment-1', text: 'note', timestamp: at('2024-05-01T11:00:00.000Z') };
     await store.createItem('client-1', leaf({ tags: [{ id: 'tag-1', name: 'one' }], comments: [comment] }));
 
-    const changed = leaf({
+    const changed = recordOf(leaf({
       title: 'Renamed',
       notes: '',
       createdAt: at('2000-01-01T00:00:00.000Z'), // never written by an update
@@ -127,13 +131,14 @@ describe('leafs', () => {
       priority: 'low',
       tags: [{ id: 'tag-2', name: 'two' }],
       comments: [],
-    });
+    }));
     await store.updateItem(changed);
     expect(await store.getItem('item-1')).toEqual({
       ...changed,
       notes: leaf().notes, // only updateItemWithNotes writes them
       createdAt: at('2024-05-01T09:30:00.001Z'),
-      comments: [comment],
+      commentCount: 1,
+      lastComment: comment,
     });
     await store.updateItemWithNotes(changed);
     expect((await store.getItem('item-1'))?.notes).toBe('');
@@ -142,7 +147,7 @@ describe('leafs', () => {
     const read = await store.getItem('item-1');
     expect(read?.tags).toEqual([]);
     expect(read?.followUpDate).toBeNull();
-    expect(read?.comments).toEqual([comment]);
+    expect(await store.getComments('item-1')).toEqual([comment]);
     expect(await count('tags')).toBe(2);
   });
 
@@ -248,7 +253,8 @@ describe('comments and templates', () => {
     const earlier: Comment = { id: 'comment-b', text: 'earlier', timestamp: at('2024-05-01T00:00:00.000Z') };
     await store.addComment('item-1', later);
     await store.addComment('item-1', earlier);
-    await store.updateComment({ ...later, text: 'edited', timestamp: at('2030-01-01T00:00:00.000Z') });
+    const moved: Comment = { ...later, text: 'edited', timestamp: at('2030-01-01T00:00:00.000Z') };
+    await store.updateComment(moved);
     expect(await store.getComments('item-1')).toEqual([earlier, { ...later, text: 'edited' }]);
     await store.deleteComment('comment-b');
     expect((await store.getComments('item-1')).map((c) => c.id)).toEqual(['comment-a']);

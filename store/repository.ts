@@ -16,7 +16,7 @@ export {
   getNoteBodies,
 } from './leafs';
 export { getNoteTexts, readNoteTexts, type NoteText } from './noteTexts';
-export { getComments, addComment, updateComment, deleteComment } from './comments';
+export { getComments, getCommentThreads, addComment, updateComment, deleteComment } from './comments';
 export { getAllTags, createTag, updateTagName, deleteTag, getItemTags, addTagToItem } from './tags';
 export { getTemplates, createTemplate, updateTemplate, deleteTemplate } from './templates';
 export { clearAllData } from './wholeDatabase';

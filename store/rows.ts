@@ -10,7 +10,7 @@ export interface ClientRow {
   name: string;
 }
 
-/** An `items` row without `notes`, as the metadata reads select it. */
+/** An `items` row without `notes`, as the metadata reads select it, with the summary of its comments. */
 export interface ItemRow {
   id: string;
   client_id: string;
@@ -22,15 +22,38 @@ export interface ItemRow {
   follow_up_date: string | null;
   follow_up_contact: string;
   priority: string;
+  comment_count: number;
+  /** The last comment's fields; null when comment_count is 0. */
+  last_comment_id: string | null;
+  last_comment_text: string | null;
+  last_comment_at: string | null;
 }
 
 export interface ItemRowWithNotes extends ItemRow {
   notes: StoredBody;
 }
 
-/** Every column of `items` but `notes`: what the reads of leaf records select. */
+// The last comment of the leaf of the row (FROM items, not aliased): the
+// newest, and of equal times the one stored last. Read through the
+// (item_id, timestamp) index, it is one lookup per leaf, not a sort.
+const lastComment = (column: string) =>
+  `(SELECT ${column} FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1)`;
+
+/**
+ * Every column of `items` but `notes`, and the summary of the leaf's
+ * comments instead of the comments: what the reads of leaf records select
+ * from `items` (not aliased).
+ */
 export const LEAF_COLUMNS =
-  'id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority';
+  'id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority, ' +
+  '(SELECT count(*) FROM comments WHERE item_id = items.id) AS comment_count, ' +
+  `${lastComment('id')} AS last_comment_id, ${lastComment('text')} AS last_comment_text, ${lastComment('timestamp')} AS last_comment_at`;
+
+/** The names LEAF_COLUMNS gives its columns, in its order. */
+export const ITEM_KEYS: readonly (keyof ItemRow)[] = [
+  'id', 'client_id', 'title', 'created_at', 'updated_at', 'status', 'type_id', 'follow_up_date', 'follow_up_contact', 'priority',
+  'comment_count', 'last_comment_id', 'last_comment_text', 'last_comment_at',
+];
 
 /**
  * Lists-form rows as objects of the named columns, typed as `select<T>`
@@ -61,8 +84,8 @@ export interface CommentRow {
 export type TagRow = Tag;
 export type TemplateRow = Template;
 
-/** A leaf from its row, with its tags and comments from their own tables. */
-export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Leaf {
+/** A leaf from its row, with its tags from their own table. */
+export function leafFromRow(row: ItemRow, tags: Tag[]): Leaf {
   return {
     id: row.id,
     title: row.title,
@@ -74,12 +97,16 @@ export function leafFromRow(row: ItemRow, tags: Tag[], comments: Comment[]): Lea
     followUpDate: row.follow_up_date ? fromIsoText(row.follow_up_date) : null,
     followUpContact: row.follow_up_contact,
     priority: row.priority,
-    comments,
+    commentCount: row.comment_count,
+    lastComment:
+      row.comment_count === 0
+        ? null
+        : commentFromRow({ id: row.last_comment_id!, item_id: row.id, text: row.last_comment_text!, timestamp: row.last_comment_at! }),
   };
 }
 
-export function leafWithNotesFromRow(row: ItemRowWithNotes, tags: Tag[], comments: Comment[]): LeafWithNotes {
-  return { ...leafFromRow(row, tags, comments), notes: bodyText(row.notes) };
+export function leafWithNotesFromRow(row: ItemRowWithNotes, tags: Tag[]): LeafWithNotes {
+  return { ...leafFromRow(row, tags), notes: bodyText(row.notes) };
 }
 
 export function commentFromRow(row: CommentRow): Comment {

@@ -1,5 +1,5 @@
 // What an empty database is given so a first start is not a blank window.
-import type { Branch, LeafWithNotes, Tag } from './records';
+import type { Branch, Tag, WholeLeaf } from './records';
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
@@ -55,8 +55,8 @@ export const SUPPORT_DOCUMENT = documentText([
 
 function sampleLeaf(
   now: Date,
-  fields: Pick<LeafWithNotes, 'id' | 'title' | 'typeId' | 'priority' | 'notes'> & { inDays: number; comment: [string, string] },
-): LeafWithNotes {
+  fields: Pick<WholeLeaf, 'id' | 'title' | 'typeId' | 'priority' | 'notes'> & { inDays: number; comment: [string, string] },
+): WholeLeaf {
   return {
     id: fields.id,
     title: fields.title,
@@ -73,8 +73,8 @@ function sampleLeaf(
   };
 }
 
-/** A branch whose leafs come with their notes, to be written as they are. */
-export type SampleBranch = Omit<Branch, 'leafs'> & { leafs: LeafWithNotes[] };
+/** A branch whose leafs come with their notes and comments, to be written as they are. */
+export type SampleBranch = Omit<Branch, 'leafs'> & { leafs: WholeLeaf[] };
 
 /** The sample branches; times are taken from `now`, the moment the window started. */
 export function sampleBranches(now: Date): SampleBranch[] {

@@ -180,6 +180,10 @@ CREATE INDEX IF NOT EXISTS idx_items_follow_up_date ON items(follow_up_date);
 -- walking past each row's body (stored before updated_at) to reach its time.
 CREATE INDEX IF NOT EXISTS idx_items_client_updated ON items(client_id, updated_at);
 CREATE INDEX IF NOT EXISTS idx_comments_item_id ON comments(item_id);
+-- Leaf records carry their last comment (the newest, of equal times the one
+-- stored last): one lookup per leaf in this index instead of a sort, and a
+-- thread read in its order.
+CREATE INDEX IF NOT EXISTS idx_comments_item_time ON comments(item_id, timestamp);
 CREATE INDEX IF NOT EXISTS idx_item_tags_item_id ON item_tags(item_id);
 CREATE INDEX IF NOT EXISTS idx_item_tags_tag_id ON item_tags(tag_id);
 `;
@@ -193,6 +197,7 @@ export const INDEX_NAMES = [
   'idx_items_follow_up_date',
   'idx_items_client_updated',
   'idx_comments_item_id',
+  'idx_comments_item_time',
   'idx_item_tags_item_id',
   'idx_item_tags_tag_id',
 ] as const;

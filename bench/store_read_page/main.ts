@@ -72,7 +72,7 @@ async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Prom
     figures.counts = {
       branches: branches.length,
       leafs: leafs.length,
-      comments: leafs.reduce((n, l) => n + l.comments.length, 0),
+      comments: leafs.reduce((n, l) => n + l.commentCount, 0),
       links: leafs.reduce((n, l) => n + l.tags.length, 0),
       tags: tags.length,
       templates: templates.length,
@@ -88,7 +88,6 @@ async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Prom
     'SELECT id, name FROM clients',
     `SELECT ${LEAF_COLUMNS} FROM items`,
     'SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id',
-    'SELECT * FROM comments',
     'SELECT id, name FROM tags ORDER BY name',
     'SELECT id, name, content FROM templates ORDER BY name ASC',
   ]) {
@@ -98,7 +97,7 @@ async function measure(rounds: number, roundsOnly: boolean, walk: boolean): Prom
   }
 
   // Where a round goes, by page size: the statements of the paged read
-  // (three chains side by side, each page asking for the rows after the
+  // (two chains side by side, each page asking for the rows after the
   // last one), with their answers dropped, only parsed, and made into
   // records by the read itself.
   for (const pageRows of [PAGE_ROWS, 4 * PAGE_ROWS, 1_000_000]) {
@@ -162,7 +161,6 @@ async function pagedChains(db: Database, pageRows: number, select: Select): Prom
       'it.rowid',
       pageRows * 4,
     ),
-    chain('SELECT rowid AS rid, id, item_id, text, timestamp FROM comments %WHERE% ORDER BY rowid LIMIT ?', 'rowid', pageRows),
   ]);
   return requests;
 }

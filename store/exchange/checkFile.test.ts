@@ -1,16 +1,16 @@
 // A file that passed its header checks is checked value by value before an
 // import writes anything; the reason names the place of the fault.
 import { describe, expect, it } from 'vitest';
-import { BODIES, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
+import { BODIES, THREADS, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
 import { branchExport, exchangeText, fullBackup } from './format';
 import { parseExchangeText, type ExchangeHeader } from './header';
 import { checkBranchExport, checkFullBackup } from './checkFile';
 
 const now = new Date('2025-01-31T14:05:09.123Z');
 const fullText = exchangeText(
-  fullBackup(BRANCHES, BODIES, TAGS, LEAF_TYPES, TEMPLATES, { darkMode: false, defaultLeafType: 'type-1', branchOrder: [] }, now),
+  fullBackup(BRANCHES, BODIES, THREADS, TAGS, LEAF_TYPES, TEMPLATES, { darkMode: false, defaultLeafType: 'type-1', branchOrder: [] }, now),
 );
-const branchText = exchangeText(branchExport(BRANCHES[0], BODIES, TAGS, LEAF_TYPES, now));
+const branchText = exchangeText(branchExport(BRANCHES[0], BODIES, THREADS, TAGS, LEAF_TYPES, now));
 
 /** The file with one change made by `edit`. */
 function changed(text: string, edit: (file: any) => void): ExchangeHeader {

@@ -3,14 +3,14 @@
 // missing list or a time that is no time is refused as a whole, with the
 // place of the fault in the reason ("branches[1].leafs[0].createdAt ...").
 import { fromIsoText } from '../dates';
-import type { Comment, LeafType, LeafWithNotes, Tag, Template } from '../records';
+import type { Comment, LeafType, Tag, Template, WholeLeaf } from '../records';
 import type { BackupSettings } from './format';
 import type { ExchangeHeader } from './header';
 
 export interface CheckedBranch {
   id: string;
   name: string;
-  leafs: LeafWithNotes[];
+  leafs: WholeLeaf[];
 }
 
 export interface CheckedBranchExport {
@@ -74,7 +74,7 @@ function comment(value: unknown, where: string): Comment {
   return { id: text(o.id, where + '.id'), text: text(o.text, where + '.text'), timestamp: time(o.timestamp, where + '.timestamp') };
 }
 
-function leaf(value: unknown, where: string): LeafWithNotes {
+function leaf(value: unknown, where: string): WholeLeaf {
   const o = object(value, where);
   const followUp = o.followUpDate;
   return {

@@ -1,6 +1,6 @@
 // A small workspace to export and import in tests: two branches, a leaf
 // with tags, a comment, a follow-up and a reference to another leaf.
-import type { Branch, Leaf, LeafType, Tag, Template } from '../records';
+import type { Branch, Comment, Leaf, LeafType, Tag, Template } from '../records';
 
 export const TAGS: Tag[] = [
   { id: 'tag-1', name: 'Work' },
@@ -16,6 +16,8 @@ export const LEAF_TYPES: LeafType[] = [
 
 const at = (iso: string) => new Date(iso);
 
+const AGENDA: Comment = { id: 'comment-1', text: 'agenda sent', timestamp: at('2024-05-01T11:00:00.000Z') };
+
 export function leaf(overrides: Partial<Leaf> = {}): Leaf {
   return {
     id: 'item-100',
@@ -28,7 +30,8 @@ export function leaf(overrides: Partial<Leaf> = {}): Leaf {
     followUpDate: at('2024-05-10T22:00:00.000Z'),
     followUpContact: 'Ann',
     priority: 'high',
-    comments: [{ id: 'comment-1', text: 'agenda sent', timestamp: at('2024-05-01T11:00:00.000Z') }],
+    commentCount: 1,
+    lastComment: AGENDA,
     ...overrides,
   };
 }
@@ -41,14 +44,17 @@ export const BRANCHES: Branch[] = [
   {
     id: 'client-1',
     name: 'Acme',
-    leafs: [leaf(), leaf({ id: 'item-101', title: 'Plain', tags: [], followUpDate: null, comments: [], typeId: 'type-9' })],
+    leafs: [leaf(), leaf({ id: 'item-101', title: 'Plain', tags: [], followUpDate: null, commentCount: 0, lastComment: null, typeId: 'type-9' })],
   },
-  { id: 'client-2', name: 'Home', leafs: [leaf({ id: 'item-200', title: 'Garden', tags: [TAGS[1]], comments: [] })] },
+  { id: 'client-2', name: 'Home', leafs: [leaf({ id: 'item-200', title: 'Garden', tags: [TAGS[1]], commentCount: 0, lastComment: null })] },
 ];
 
 export const BODIES = new Map([
   ['item-100', REFERRING_NOTES],
   ['item-200', '{"root":{"children":[],"type":"root","version":1}}'],
 ]);
+
+/** The threads of the leafs above: only item-100 has one. */
+export const THREADS = new Map([['item-100', [AGENDA]]]);
 
 export const TEMPLATES: Template[] = [{ id: 'tpl-1', name: 'Minutes', content: '{"root":{}}' }];

@@ -1,16 +1,24 @@
 // What the writers put into an exchange file, and that reading it back gives
 // the same records.
 import { describe, expect, it } from 'vitest';
-import { BODIES, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
+import { BODIES, THREADS, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
 import { branchExport, exchangeText, fullBackup } from './format';
 import { parseExchangeText } from './header';
 import { checkBranchExport, checkFullBackup } from './checkFile';
+import { recordOf } from '../testing/wholeLeaf';
+import type { WholeLeaf } from '../records';
+
+// A leaf read back, as the record a window keeps of it (no body).
+const record = (leaf: WholeLeaf) => {
+  const { notes: _n, ...fields } = recordOf(leaf);
+  return fields;
+};
 
 const now = new Date('2025-01-31T14:05:09.123Z');
 const settings = { darkMode: true, defaultLeafType: null, branchOrder: ['client-2', 'client-1'] };
 
 describe('branch export', () => {
-  const file = branchExport(BRANCHES[0], BODIES, TAGS, LEAF_TYPES, now);
+  const file = branchExport(BRANCHES[0], BODIES, THREADS, TAGS, LEAF_TYPES, now);
 
   it('writes the header, the branch, the tags its leafs use and every leaf type, keys in order', () => {
     expect(Object.keys(file)).toEqual(['type', 'version', 'exportedAt', 'branch', 'tags', 'leafTypes']);
@@ -40,14 +48,15 @@ describe('branch export', () => {
 
   it('reads back as the same records', () => {
     const back = checkBranchExport(parseExchangeText(exchangeText(file)));
-    expect(back.branch.leafs.map(({ notes: _n, ...record }) => record)).toEqual(BRANCHES[0].leafs);
+    expect(back.branch.leafs.map(record)).toEqual(BRANCHES[0].leafs);
+    expect(back.branch.leafs.map((l) => l.comments)).toEqual(BRANCHES[0].leafs.map((l) => THREADS.get(l.id) ?? []));
     expect(back.branch.leafs[0].notes).toBe(BODIES.get('item-100'));
     expect(back.tags).toEqual(file.tags);
   });
 });
 
 describe('full backup', () => {
-  const file = fullBackup(BRANCHES, BODIES, TAGS, LEAF_TYPES, TEMPLATES, settings, now);
+  const file = fullBackup(BRANCHES, BODIES, THREADS, TAGS, LEAF_TYPES, TEMPLATES, settings, now);
 
   it('writes everything, keys in order', () => {
     expect(Object.keys(file)).toEqual(['type', 'version', 'exportedAt', 'config', 'branches', 'tags', 'templates']);
@@ -61,13 +70,14 @@ describe('full backup', () => {
 
   it('reads back as the same records, ids included', () => {
     const back = checkFullBackup(parseExchangeText(exchangeText(file)));
-    expect(back.branches.map((b) => ({ ...b, leafs: b.leafs.map(({ notes: _n, ...r }) => r) }))).toEqual(BRANCHES);
+    expect(back.branches.map((b) => ({ ...b, leafs: b.leafs.map(record) }))).toEqual(BRANCHES);
+    expect(back.branches.flatMap((b) => b.leafs.map((l) => l.comments))).toEqual(BRANCHES.flatMap((b) => b.leafs.map((l) => THREADS.get(l.id) ?? [])));
     expect(back.config).toEqual(file.config);
     expect(back.templates).toEqual(TEMPLATES);
   });
 
   it('refuses to write a time that is no time', () => {
     const broken = [{ ...BRANCHES[1], leafs: [{ ...BRANCHES[1].leafs[0], updatedAt: new Date('soon') }] }];
-    expect(() => fullBackup(broken, BODIES, TAGS, LEAF_TYPES, TEMPLATES, settings, now)).toThrow(RangeError);
+    expect(() => fullBackup(broken, BODIES, THREADS, TAGS, LEAF_TYPES, TEMPLATES, settings, now)).toThrow(RangeError);
   });
 });

@@ -66,6 +66,9 @@ export type ExchangeFile = BranchExportFile | FullBackupFile;
 /** Leaf bodies by leaf id; a leaf missing from it is written with empty notes. */
 export type Bodies = ReadonlyMap<string, string>;
 
+/** Whole threads by leaf id, oldest first; a leaf missing from it is written without comments. */
+export type Threads = ReadonlyMap<string, readonly Comment[]>;
+
 const tagObject = (tag: Tag): Tag => ({ id: tag.id, name: tag.name });
 const leafTypeObject = (type: LeafType): LeafType => ({ id: type.id, name: type.name, color: type.color });
 const templateObject = (t: Template): Template => ({ id: t.id, name: t.name, content: t.content });
@@ -74,7 +77,7 @@ function commentObject(comment: Comment): ExchangeComment {
   return { id: comment.id, text: comment.text, timestamp: toIsoText(comment.timestamp) };
 }
 
-export function exchangeLeaf(leaf: Leaf, notes: string): ExchangeLeaf {
+export function exchangeLeaf(leaf: Leaf, notes: string, comments: readonly Comment[]): ExchangeLeaf {
   return {
     id: leaf.id,
     title: leaf.title,
@@ -87,22 +90,29 @@ export function exchangeLeaf(leaf: Leaf, notes: string): ExchangeLeaf {
     followUpDate: leaf.followUpDate ? toIsoText(leaf.followUpDate) : null,
     followUpContact: leaf.followUpContact,
     priority: leaf.priority,
-    comments: leaf.comments.map(commentObject),
+    comments: comments.map(commentObject),
   };
 }
 
-function exchangeBranch(branch: Branch, bodies: Bodies): ExchangeBranch {
-  return { id: branch.id, name: branch.name, leafs: branch.leafs.map((l) => exchangeLeaf(l, bodies.get(l.id) ?? '')) };
+function exchangeBranch(branch: Branch, bodies: Bodies, threads: Threads): ExchangeBranch {
+  return { id: branch.id, name: branch.name, leafs: branch.leafs.map((l) => exchangeLeaf(l, bodies.get(l.id) ?? '', threads.get(l.id) ?? [])) };
 }
 
 /** The branch with its leafs, the tags those leafs carry (in the tag list's order) and every leaf type. */
-export function branchExport(branch: Branch, bodies: Bodies, tags: readonly Tag[], leafTypes: readonly LeafType[], now: Date): BranchExportFile {
+export function branchExport(
+  branch: Branch,
+  bodies: Bodies,
+  threads: Threads,
+  tags: readonly Tag[],
+  leafTypes: readonly LeafType[],
+  now: Date,
+): BranchExportFile {
   const used = new Set(branch.leafs.flatMap((l) => l.tags.map((t) => t.id)));
   return {
     type: 'branch',
     version: EXCHANGE_VERSION,
     exportedAt: toIsoText(now),
-    branch: exchangeBranch(branch, bodies),
+    branch: exchangeBranch(branch, bodies, threads),
     tags: tags.filter((t) => used.has(t.id)).map(tagObject),
     leafTypes: leafTypes.map(leafTypeObject),
   };
@@ -111,6 +121,7 @@ export function branchExport(branch: Branch, bodies: Bodies, tags: readonly Tag[
 export function fullBackup(
   branches: readonly Branch[],
   bodies: Bodies,
+  threads: Threads,
   tags: readonly Tag[],
   leafTypes: readonly LeafType[],
   templates: readonly Template[],
@@ -127,7 +138,7 @@ export function fullBackup(
       defaultLeafType: settings.defaultLeafType,
       branchOrder: [...settings.branchOrder],
     },
-    branches: branches.map((b) => exchangeBranch(b, bodies)),
+    branches: branches.map((b) => exchangeBranch(b, bodies, threads)),
     tags: tags.map(tagObject),
     templates: templates.map(templateObject),
   };

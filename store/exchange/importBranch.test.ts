@@ -2,7 +2,7 @@
 // everywhere, tags and leaf types merged by their exact name.
 import { describe, expect, it } from 'vitest';
 import type { LeafType, Tag } from '../records';
-import { BODIES, BRANCHES, LEAF_TYPES, REFERRING_NOTES, TAGS } from './exchange.fixture';
+import { BODIES, THREADS, BRANCHES, LEAF_TYPES, REFERRING_NOTES, TAGS } from './exchange.fixture';
 import { branchExport, exchangeText } from './format';
 import { parseExchangeText } from './header';
 import { checkBranchExport, type CheckedBranchExport } from './checkFile';
@@ -11,7 +11,7 @@ import { planBranchImport } from './importBranch';
 const IMPORT_ID = (prefix: string) => new RegExp(`^${prefix}\\d+-[0-9a-z]{5}$`);
 
 function exported(): CheckedBranchExport {
-  return checkBranchExport(parseExchangeText(exchangeText(branchExport(BRANCHES[0], BODIES, TAGS, LEAF_TYPES, new Date()))));
+  return checkBranchExport(parseExchangeText(exchangeText(branchExport(BRANCHES[0], BODIES, THREADS, TAGS, LEAF_TYPES, new Date()))));
 }
 
 describe('planBranchImport', () => {

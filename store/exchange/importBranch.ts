@@ -7,7 +7,7 @@ import { clientInsertStatement } from '../branches';
 import { getDatabase, type Statement } from '../connection';
 import { makeId, makeImportId } from '../ids';
 import { itemInsertStatements } from '../leafs';
-import type { LeafType, LeafWithNotes, Tag } from '../records';
+import type { LeafType, Tag, WholeLeaf } from '../records';
 import { getAllTags, tagInsertStatement } from '../tags';
 import type { CheckedBranchExport } from './checkFile';
 
@@ -19,7 +19,7 @@ export interface BranchImportPlan {
   /** True when leafTypes differs from the list it started from. */
   typesAdded: boolean;
   branch: { id: string; name: string };
-  leafs: LeafWithNotes[];
+  leafs: WholeLeaf[];
 }
 
 /**
@@ -53,7 +53,7 @@ export function planBranchImport(file: CheckedBranchExport, dbTags: readonly Tag
 
   const branch = { id: makeId('client-'), name: file.branch.name };
   const leafs = file.branch.leafs.map(
-    (leaf): LeafWithNotes => ({
+    (leaf): WholeLeaf => ({
       ...leaf,
       id: makeImportId('item-'),
       typeId: typeMap.get(leaf.typeId) ?? leaf.typeId,

@@ -5,7 +5,7 @@
 import { describe, expect, it } from 'vitest';
 import fc from 'fast-check';
 import { damaged } from '../testing/jsonMutation';
-import { BODIES, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
+import { BODIES, THREADS, BRANCHES, LEAF_TYPES, TAGS, TEMPLATES } from './exchange.fixture';
 import { branchExport, exchangeText, fullBackup } from './format';
 import { parseExchangeText } from './header';
 import { checkBranchExport, checkFullBackup } from './checkFile';
@@ -13,8 +13,8 @@ import { checkBranchExport, checkFullBackup } from './checkFile';
 const now = new Date('2025-01-31T14:05:09.123Z');
 const settings = { darkMode: false, defaultLeafType: 'type-1', branchOrder: ['client-1'] };
 const SEEDS = [
-  exchangeText(branchExport(BRANCHES[0], BODIES, TAGS, LEAF_TYPES, now)),
-  exchangeText(fullBackup(BRANCHES, BODIES, TAGS, LEAF_TYPES, TEMPLATES, settings, now)),
+  exchangeText(branchExport(BRANCHES[0], BODIES, THREADS, TAGS, LEAF_TYPES, now)),
+  exchangeText(fullBackup(BRANCHES, BODIES, THREADS, TAGS, LEAF_TYPES, TEMPLATES, settings, now)),
 ];
 
 /** Reads a file as an import does; the reason when it is refused. */

@@ -137,7 +137,7 @@ function EditedLeaf({ session }: { session: EditSession }) {
 describe('a half-built note is never saved', () => {
   const stored: LeafWithNotes = {
     id: 'item-1', title: 'Long', notes: NOTE, createdAt: new Date(0), updatedAt: new Date(0), status: 'none',
-    typeId: 'type-1', tags: [], followUpDate: null, followUpContact: '', priority: 'none', comments: [],
+    typeId: 'type-1', tags: [], followUpDate: null, followUpContact: '', priority: 'none', commentCount: 0, lastComment: null,
   };
 
   // Each way a write can start while the note is still being built.

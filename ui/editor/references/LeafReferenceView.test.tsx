@@ -22,7 +22,7 @@ const other: Leaf = {
   followUpDate: null,
   followUpContact: '',
   priority: 'none',
-  comments: [],
+  commentCount: 0, lastComment: null,
 };
 
 function Editor({ leafs, editorRef, loading }: { leafs: Leaf[]; editorRef: { current: LexicalEditor | null }; loading?: boolean }) {

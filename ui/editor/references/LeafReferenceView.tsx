@@ -10,16 +10,20 @@ import { statusLabel } from '@common/status';
 import { useLeafContext } from '../editor/leafContext';
 import { EDITOR_POPUP_ATTRIBUTE } from '../editor/menuContext';
 import { forgetShownReferenceText, recordShownReferenceText } from '../nodes/leafReferenceText';
-import { CARD_FIELD, NOT_FOUND_TEXT, capitalized, fieldLabel, referenceValue, shortLocalDate, typeName } from './fields';
+import { useCommentThread } from '@common/comments/useCommentThread';
+import { ALL_COMMENTS_FIELD, CARD_FIELD, NOT_FOUND_TEXT, capitalized, fieldLabel, referenceValue, shortLocalDate, typeName } from './fields';
 import { HOVER_CARD_WIDTH, hoverCardPlacement } from './hoverPlacement';
 import { ReferenceMenu } from './ReferenceMenu';
 
 export function LeafReferenceView({ nodeKey, leafId, field }: { nodeKey: NodeKey; leafId: string; field: string }) {
   const { leafs, leafsLoading, leafTypes } = useLeafContext();
   const leaf = leafs.find((l) => l.id === leafId);
-  // While the leafs are being read, a leaf not listed yet is not known to be gone.
-  const waiting = !leaf && leafsLoading;
-  const shown = leaf ? referenceValue(leaf, field, leafTypes) : NOT_FOUND_TEXT;
+  const needsThread = field === ALL_COMMENTS_FIELD && !!leaf && leaf.commentCount > 0;
+  const thread = useCommentThread(needsThread ? leaf : null);
+  // While the leafs are being read, a leaf not listed yet is not known to be
+  // gone; a leaf's thread is not known to be empty before it is read.
+  const waiting = (!leaf && leafsLoading) || (needsThread && !thread);
+  const shown = leaf ? referenceValue(leaf, field, leafTypes, thread ?? []) : NOT_FOUND_TEXT;
 
   useLayoutEffect(() => {
     if (waiting) forgetShownReferenceText(nodeKey);
@@ -108,7 +112,7 @@ function HoverCard({ leaf, field, leafTypes, at }: { leaf: Leaf; field: string; 
   if (type) rows.push(['Type', type]);
   if (leaf.followUpDate) rows.push(['Follow-up', shortLocalDate(leaf.followUpDate)]);
   if (leaf.tags.length > 0) rows.push(['Tags', leaf.tags.map((t) => t.name).join(', ')]);
-  rows.push(['Comments', String(leaf.comments.length)], ['Updated', shortLocalDate(leaf.updatedAt)]);
+  rows.push(['Comments', String(leaf.commentCount)], ['Updated', shortLocalDate(leaf.updatedAt)]);
   return (
     <div
       {...{ [EDITOR_POPUP_ATTRIBUTE]: '' }}

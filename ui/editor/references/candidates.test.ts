@@ -13,7 +13,7 @@ const leaf = (id: string, title: string, updated: number): Leaf => ({
   followUpDate: null,
   followUpContact: '',
   priority: 'none',
-  comments: [],
+  commentCount: 0, lastComment: null,
 });
 
 const LEAFS = [leaf('a', 'Budget 2025', 10), leaf('b', 'Groceries', 30), leaf('c', 'Old BUDGET', 20), leaf('d', 'rosebud', 5)];

@@ -20,12 +20,12 @@ const full: Leaf = {
   followUpDate: FOLLOW,
   followUpContact: '',
   priority: 'high',
-  comments: [
-    { id: 'comment-1', text: 'first', timestamp: new Date(2025, 0, 2) },
-    { id: 'comment-2', text: 'second', timestamp: new Date(2025, 0, 3) },
-  ],
+  commentCount: 2,
+  lastComment: { id: 'comment-2', text: 'second', timestamp: new Date(2025, 0, 3) },
 };
-const bare: Leaf = { ...full, status: 'none', typeId: 'type-gone', tags: [], followUpDate: null, priority: 'none', comments: [] };
+// The thread of `full`, read for the field that shows it all.
+const THREAD = [{ id: 'comment-1', text: 'first', timestamp: new Date(2025, 0, 2) }, full.lastComment!];
+const bare: Leaf = { ...full, status: 'none', typeId: 'type-gone', tags: [], followUpDate: null, priority: 'none', commentCount: 0, lastComment: null };
 
 describe('referenceValue', () => {
   it.each([
@@ -41,8 +41,8 @@ describe('referenceValue', () => {
     ['updatedAt', UPDATED.toLocaleDateString(), UPDATED.toLocaleDateString()],
     ['comment.first', '—', '—'],
   ])('%s: %j with every value, %j without', (field, withValues, without) => {
-    expect(referenceValue(full, field, TYPES)).toBe(withValues);
-    expect(referenceValue(bare, field, TYPES)).toBe(without);
+    expect(referenceValue(full, field, TYPES, THREAD)).toBe(withValues);
+    expect(referenceValue(bare, field, TYPES, [])).toBe(without);
   });
 
   it('shows an unreadable date as none', () => {

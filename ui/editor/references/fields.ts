@@ -1,10 +1,12 @@
 // What a leaf reference shows of the other leaf: the fields it can name, their
 // labels, and the value rule of each (the text a chip shows, copies and exports).
-import type { Leaf, LeafType } from '@store/records';
+import type { Comment, Leaf, LeafType } from '@store/records';
 import { statusLabel } from '@common/status';
 import { findLeafType } from '@common/colors';
 
 export const CARD_FIELD = 'card';
+/** The one field whose text needs the leaf's whole thread, which its record does not carry. */
+export const ALL_COMMENTS_FIELD = 'comment.all';
 
 /** The fields in the order the field chooser lists them, the card first. */
 export const REFERENCE_FIELDS: readonly { key: string; label: string }[] = [
@@ -14,7 +16,7 @@ export const REFERENCE_FIELDS: readonly { key: string; label: string }[] = [
   { key: 'title', label: 'Title' },
   { key: 'followUpDate', label: 'Follow-up Date' },
   { key: 'comment.last', label: 'Last Comment' },
-  { key: 'comment.all', label: 'All Comments' },
+  { key: ALL_COMMENTS_FIELD, label: 'All Comments' },
   { key: 'tags', label: 'Tags' },
   { key: 'type', label: 'Type' },
   { key: 'updatedAt', label: 'Updated' },
@@ -52,8 +54,11 @@ export function tagsText(leaf: Leaf): string {
   return leaf.tags.length === 0 ? NOTHING : leaf.tags.map((t) => t.name).join(', ');
 }
 
-/** The text a reference shows for one field of a leaf (the card's is its title). */
-export function referenceValue(leaf: Leaf, field: string, leafTypes: readonly LeafType[]): string {
+/**
+ * The text a reference shows for one field of a leaf (the card's is its
+ * title). ALL_COMMENTS_FIELD takes the leaf's thread, read for it (oldest first).
+ */
+export function referenceValue(leaf: Leaf, field: string, leafTypes: readonly LeafType[], thread: readonly Comment[] = []): string {
   switch (field) {
     case CARD_FIELD:
     case 'title':
@@ -65,9 +70,9 @@ export function referenceValue(leaf: Leaf, field: string, leafTypes: readonly Le
     case 'followUpDate':
       return shortLocalDate(leaf.followUpDate);
     case 'comment.last':
-      return leaf.comments.length === 0 ? NO_COMMENTS : leaf.comments[leaf.comments.length - 1].text;
-    case 'comment.all':
-      return leaf.comments.length === 0 ? NO_COMMENTS : leaf.comments.map((c) => c.text).join(' | ');
+      return leaf.lastComment ? leaf.lastComment.text : NO_COMMENTS;
+    case ALL_COMMENTS_FIELD:
+      return thread.length === 0 ? NO_COMMENTS : thread.map((c) => c.text).join(' | ');
     case 'tags':
       return tagsText(leaf);
     case 'type':

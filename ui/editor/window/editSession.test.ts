@@ -23,7 +23,7 @@ function leaf(patch: Partial<LeafWithNotes> = {}): LeafWithNotes {
     followUpDate: null,
     followUpContact: '',
     priority: 'none',
-    comments: [],
+    commentCount: 0, lastComment: null,
     ...patch,
   };
 }

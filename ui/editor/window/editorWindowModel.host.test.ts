@@ -2,12 +2,12 @@
 // loading, the tag change rule, dropped tags, updates of other leafs and the
 // reload on focus.
 import { describe, expect, test } from 'vitest';
-import type { LeafWithNotes } from '@store/records';
+import type { WholeLeaf } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
 
 const real = withRealHost();
 
-function leaf(id: string, patch: Partial<LeafWithNotes> = {}): LeafWithNotes {
+function leaf(id: string, patch: Partial<WholeLeaf> = {}): WholeLeaf {
   const at = new Date('2026-03-01T09:00:00.000Z');
   return {
     id,

@@ -1,7 +1,11 @@
 // Comment operations: the comment row is written first, then the leaf goes
-// through handleUpdateItem, which stamps it and refreshes the workspace.
-import type { Comment, Leaf } from '@store/records';
-import { addComment, deleteComment, updateComment } from '@store/repository';
+// through handleUpdateItem with the summary of its thread as now stored,
+// which stamps it and refreshes the workspace (and so every view of the
+// thread, here and, at their next reload, in other windows). The thread
+// itself is never written from what a window holds, so comments this window
+// has not read cannot be lost.
+import { threadSummary, type Comment, type Leaf } from '@store/records';
+import { addComment, deleteComment, getComments, updateComment } from '@store/repository';
 import { makeId } from '@store/ids';
 import { getWorkspace } from '../state/workspace';
 import { findLeaf } from '@store/findLeaf';
@@ -11,42 +15,33 @@ function leafById(id: string): Leaf | null {
   return findLeaf(getWorkspace().branches, id);
 }
 
-/** The text is stored as typed; a blank one is not sent. */
-export async function handleAddComment(leafId: string, text: string): Promise<void> {
-  const leaf = leafById(leafId);
-  if (!leaf || !text.trim()) return;
-  const comment: Comment = { id: makeId('comment-'), text, timestamp: new Date() };
+async function writeThen(leafId: string, write: () => Promise<void>, failureText: string): Promise<void> {
+  if (!leafById(leafId)) return;
+  let thread: Comment[];
   try {
-    await addComment(leafId, comment);
+    await write();
+    thread = await getComments(leafId);
   } catch (error) {
-    console.error('Failed to add comment:', error);
+    console.error(failureText, error);
     return;
   }
-  await handleUpdateItem({ ...leaf, comments: [...leaf.comments, comment] });
+  // The leaf as it is now: the write may have taken a while.
+  const leaf = leafById(leafId);
+  if (leaf) await handleUpdateItem({ ...leaf, ...threadSummary(thread) });
 }
 
+/** The text is stored as typed; a blank one is not sent. */
+export async function handleAddComment(leafId: string, text: string): Promise<void> {
+  if (!text.trim()) return;
+  const comment: Comment = { id: makeId('comment-'), text, timestamp: new Date() };
+  await writeThen(leafId, () => addComment(leafId, comment), 'Failed to add comment:');
+}
+
+/** Changes the text only; the moment it was written stays. */
 export async function handleEditComment(leafId: string, commentId: string, text: string): Promise<void> {
-  const leaf = leafById(leafId);
-  const comment = leaf?.comments.find((c) => c.id === commentId);
-  if (!leaf || !comment) return;
-  const edited: Comment = { ...comment, text };
-  try {
-    await updateComment(edited);
-  } catch (error) {
-    console.error('Failed to edit comment:', error);
-    return;
-  }
-  await handleUpdateItem({ ...leaf, comments: leaf.comments.map((c) => (c.id === commentId ? edited : c)) });
+  await writeThen(leafId, () => updateComment({ id: commentId, text }), 'Failed to edit comment:');
 }
 
 export async function handleDeleteComment(leafId: string, commentId: string): Promise<void> {
-  const leaf = leafById(leafId);
-  if (!leaf) return;
-  try {
-    await deleteComment(commentId);
-  } catch (error) {
-    console.error('Failed to delete comment:', error);
-    return;
-  }
-  await handleUpdateItem({ ...leaf, comments: leaf.comments.filter((c) => c.id !== commentId) });
+  await writeThen(leafId, () => deleteComment(commentId), 'Failed to delete comment:');
 }

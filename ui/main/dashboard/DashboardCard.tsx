@@ -19,7 +19,7 @@ const DOUBLE_CLICK_MS = 250;
 export function DashboardCard({ row, leafTypes, onOpen, onEdit }: DashboardCardProps) {
   const { leaf } = row;
   const color = typeColor(leafTypes, leaf.typeId);
-  const last = leaf.comments.at(-1);
+  const last = leaf.lastComment;
   // A click leaves the Dashboard; wait out a possible second click so a
   // double-click can open the editor instead.
   const pendingClick = useRef<number | undefined>(undefined);

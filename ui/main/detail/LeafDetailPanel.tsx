@@ -11,6 +11,7 @@ import { findLeaf } from '@store/findLeaf';
 import { handleDeleteItem, handleOpenInNewWindow, handleUpdateItem } from '../leafs/leafActions';
 import { handleAddComment, handleDeleteComment, handleEditComment } from '../comments/commentActions';
 import { CommentThread } from '../comments/CommentThread';
+import { useCommentThread } from '@common/comments/useCommentThread';
 import { TagInput } from '../tags/TagInput';
 import { handleHashtagsRemoved } from '../tags/tagActions';
 import { StatusPicker } from './StatusPicker';
@@ -50,8 +51,8 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
   const leafTypes = useWorkspace((s) => s.leafTypes);
   const allTags = useWorkspace((s) => s.allTags);
   const darkMode = useWorkspace((s) => s.darkMode);
-  // Start-up reads the comments after the first view.
-  const commentsRead = useWorkspace((s) => s.allRead);
+  // The record carries only the thread's summary: the thread is read for the panel.
+  const thread = useCommentThread(leaf);
   const [work, setWork] = useState<WorkingCopy>(() => copyOf(leaf));
   // Any new version of the leaf (a save, a reload, another leaf) resets the copy.
   useEffect(() => setWork(copyOf(leaf)), [leaf]);
@@ -190,9 +191,9 @@ export function LeafDetailPanel({ leaf, variant, onClose, onDeleted }: LeafDetai
         </div>
         <div>
           <span className={LABEL}>Comments</span>
-          {commentsRead ? (
+          {thread ? (
             <CommentThread
-              comments={leaf.comments}
+              comments={thread}
               onAdd={(text) => serial(() => handleAddComment(leaf.id, text))}
               onEdit={(id, text) => serial(() => handleEditComment(leaf.id, id, text))}
               onDelete={(id) => serial(() => handleDeleteComment(leaf.id, id))}

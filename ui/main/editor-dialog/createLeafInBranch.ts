@@ -10,6 +10,6 @@ export async function createLeafInBranchOf(editedLeafId: string, typeId: string,
   if (!branch) return;
   const leaf = newLeafRecord(title, typeId);
   // A failure goes back to the editor.
-  await createItem(branch.id, leaf);
+  await createItem(branch.id, { ...leaf, comments: [] });
   setWorkspace((s) => withLeafAppended(s, branch.id, leaf));
 }

@@ -18,7 +18,7 @@ async function addLeafToSelectedBranch(typeId: string, failureText: string): Pro
   if (!branch) return null;
   const leaf = newLeafRecord('Untitled', typeId);
   try {
-    await createItem(branch.id, leaf);
+    await createItem(branch.id, { ...leaf, comments: [] });
   } catch (error) {
     console.error(failureText, error);
     return null;
@@ -119,12 +119,14 @@ export async function handleDuplicateItem(leaf: Leaf): Promise<Leaf | null> {
       branch.leafs.map((l) => l.title),
     ),
     tags: [...leaf.tags],
-    comments: [],
+    // The copy starts without comments.
+    commentCount: 0,
+    lastComment: null,
     createdAt: now,
     updatedAt: now,
   };
   try {
-    await createItem(branch.id, copy);
+    await createItem(branch.id, { ...copy, comments: [] });
   } catch (error) {
     console.error('Failed to duplicate item:', error);
     return null;

@@ -12,7 +12,7 @@ function leaf(id: string, fields: Partial<Leaf> = {}): Leaf {
   return {
     id,
     title: id,
-    comments: [],
+    commentCount: 0, lastComment: null,
     createdAt: t0,
     updatedAt: t0,
     status: 'none',

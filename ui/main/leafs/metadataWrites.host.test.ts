@@ -2,7 +2,7 @@
 // changes on a leaf whose note was never opened, the stored notes stay byte
 // for byte what they were; only a removed tag's hashtags are rewritten.
 import { describe, expect, it, vi } from 'vitest';
-import type { LeafWithNotes } from '@store/records';
+import type { WholeLeaf } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
 
 const real = withRealHost();
@@ -23,7 +23,7 @@ async function setup() {
   await store.createTag(keep);
   await store.createTag(other);
   const at = new Date('2026-03-01T09:00:00.000Z');
-  const leaf: LeafWithNotes = {
+  const leaf: WholeLeaf = {
     id: 'item-1',
     title: 'Never opened',
     notes: BODY,

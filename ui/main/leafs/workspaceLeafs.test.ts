@@ -7,7 +7,7 @@ const t0 = new Date('2025-03-05T10:00:00.000Z');
 const leaf = (id: string, title = id): Leaf => ({
   id,
   title,
-  comments: [],
+  commentCount: 0, lastComment: null,
   createdAt: t0,
   updatedAt: t0,
   status: 'none',

@@ -22,11 +22,11 @@ afterEach(cleanup);
 
 describe('a result card drawn again', () => {
   it.each([
-    ['the notes extract changed', { notes: true as const }, { notes: true as const }, () => setNoteTexts([[leaf.id, { updatedAt: toIsoText(leaf.updatedAt), text: 'new budget words' }]]), 'new budget words'],
+    ['the notes extract changed', { notes: true as const }, { notes: true as const }, () => setNoteTexts([[leaf.id, { updatedAt: toIsoText(leaf.updatedAt), text: 'new budget words', comments: [] }]]), 'new budget words'],
     ['another comment matches', { comments: ['first budget remark'] }, { comments: ['second budget remark'] }, () => {}, 'second budget remark'],
     ['the notes match now', { title: true as const }, { title: true as const, notes: true as const }, () => {}, 'old budget words'],
   ])('shows the change when %s', (_name, before, after, change, shown) => {
-    setNoteTexts([[leaf.id, { updatedAt: toIsoText(leaf.updatedAt), text: 'old budget words' }]]);
+    setNoteTexts([[leaf.id, { updatedAt: toIsoText(leaf.updatedAt), text: 'old budget words', comments: [] }]]);
     const card = (fields: SearchResult['matchedFields']) => (
       <SearchResultItem result={result(fields)} notes={noteText(leaf)} textQuery="budget" leafTypes={TYPES} onOpen={open} />
     );

@@ -1,15 +1,25 @@
-// The plain-text extracts of the leafs' notes that the search matches
-// against. The workspace holds no bodies; the extracts come from the
-// database the first time a search needs them, and afterwards only for the
-// leafs whose updated time is no longer the extract's. Each is held folded
-// (lower case plus where the text differs): one copy, not the text and its
-// lower case side by side.
+// The plain-text extracts of the leafs' notes, and the texts of their
+// comments, that the search matches against. The workspace holds neither
+// bodies nor threads; these texts come from the database the first time a
+// search needs them, and afterwards only for the leafs whose record no
+// longer matches what was read (updated time, number of comments).
+// Each text is held folded (lower case plus where the text differs): one
+// copy, not the text and its lower case side by side.
 import type { Leaf } from '@store/records';
 import { readNoteTexts, type NoteText } from '@store/repository';
 import { foldText, unfoldText, type FoldedText } from './foldedText';
 
-/** With the updated time as a number, so a freshness check needs no date text per leaf. */
-type Held = FoldedText & { time: number };
+/**
+ * With what the leaf's record said when it was read (the updated time as a
+ * number, so a freshness check needs no date text per leaf).
+ */
+type Held = FoldedText & {
+  time: number;
+  comments: FoldedText[];
+  /** The comments' lower case, in order: what the search scans. */
+  commentsLower: string[];
+};
+const NO_TEXTS: readonly string[] = [];
 const texts = new Map<string, Held>();
 let loadedAll = false;
 let running: Promise<void> | null = null;
@@ -25,6 +35,16 @@ export function noteText(leaf: Leaf): string {
 /** The extract in lower case, as the search compares it ("" until it is known). */
 export function lowerNoteText(leaf: Leaf): string {
   return texts.get(leaf.id)?.lower ?? '';
+}
+
+/** The texts of the leaf's comments in the thread's order (none until they are known), as shown in a result. */
+export function commentTexts(leaf: Leaf): string[] {
+  return texts.get(leaf.id)?.comments.map(unfoldText) ?? [];
+}
+
+/** The same in lower case, as the search compares them; the same list until the texts change. */
+export function lowerCommentTexts(leaf: Leaf): readonly string[] {
+  return texts.get(leaf.id)?.commentsLower ?? NO_TEXTS;
 }
 
 /** Raised whenever extracts arrive, so a search shown runs again. */
@@ -44,7 +64,13 @@ function changed(): void {
 }
 
 function held(entry: NoteText): Held {
-  return { ...foldText(entry.text), time: Date.parse(entry.updatedAt) };
+  const comments = entry.comments.map(foldText);
+  return {
+    ...foldText(entry.text),
+    time: Date.parse(entry.updatedAt),
+    comments,
+    commentsLower: comments.map((c) => c.lower),
+  };
 }
 
 /** Takes extracts as they are known (from the database, or a test's fixture). */
@@ -59,7 +85,9 @@ function staleIds(leafs: Iterable<Leaf>): string[] {
     const held = texts.get(leaf.id);
     // Any difference, not only a newer leaf: an import may bring back older times.
     // (An extract without a time never equals one: NaN.)
-    if (!held || held.time !== leaf.updatedAt.getTime()) ids.push(leaf.id);
+    // Every comment write stamps the leaf; the count is checked too, so a
+    // comment written without the stamp that follows it is still read again.
+    if (!held || held.time !== leaf.updatedAt.getTime() || held.comments.length !== leaf.commentCount) ids.push(leaf.id);
   }
   return ids;
 }

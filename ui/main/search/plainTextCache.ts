@@ -2,23 +2,22 @@
 // leaf's notes extract (or title, or comments) change, so a keystroke in the
 // search field does not lower-case every text again. Keyed by leaf id and
 // checked against the extract itself, so a reload that brings back an equal
-// extract keeps the entry. The extract's lower case is the one the extracts
-// index holds, not a copy.
+// extract keeps the entry. The lower case of the extract and of the comments
+// is the one the extracts index holds, not a copy.
 import type { Leaf } from '@store/records';
-import { lowerNoteText } from './noteTextIndex';
+import { lowerCommentTexts, lowerNoteText } from './noteTextIndex';
 
 interface Entry {
   title: string;
   titleLower: string;
   lower: string;
-  comments: Leaf['comments'];
-  commentsLower: string[];
+  commentsLower: readonly string[];
 }
 
 const cache = new Map<string, Entry>();
 
 /** All lower-case texts of a leaf at once. */
-export function leafTexts(leaf: Leaf): { titleLower: string; lower: string; commentsLower: string[] } {
+export function leafTexts(leaf: Leaf): { titleLower: string; lower: string; commentsLower: readonly string[] } {
   return entryFor(leaf);
 }
 
@@ -26,17 +25,14 @@ function entryFor(leaf: Leaf): Entry {
   let hit = cache.get(leaf.id);
   const lower = lowerNoteText(leaf);
   if (!hit || hit.lower !== lower) {
-    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), lower, comments: leaf.comments, commentsLower: leaf.comments.map((c) => c.text.toLowerCase()) };
+    hit = { title: leaf.title, titleLower: leaf.title.toLowerCase(), lower, commentsLower: lowerCommentTexts(leaf) };
     cache.set(leaf.id, hit);
   }
   if (hit.title !== leaf.title) {
     hit.title = leaf.title;
     hit.titleLower = leaf.title.toLowerCase();
   }
-  if (hit.comments !== leaf.comments) {
-    hit.comments = leaf.comments;
-    hit.commentsLower = leaf.comments.map((c) => c.text.toLowerCase());
-  }
+  hit.commentsLower = lowerCommentTexts(leaf);
   return hit;
 }
 
@@ -46,11 +42,6 @@ export function lowerTitle(leaf: Leaf): string {
 
 export function lowerPlainText(leaf: Leaf): string {
   return entryFor(leaf).lower;
-}
-
-/** The comments' texts in lower case, in stored order. */
-export function lowerComments(leaf: Leaf): string[] {
-  return entryFor(leaf).commentsLower;
 }
 
 /** Drops entries of leafs that no longer exist (after a reload or deletions). */

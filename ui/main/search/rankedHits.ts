@@ -4,6 +4,7 @@
 // that rank (and then kept, so a drawn card keeps its record).
 import type { Branch, Leaf } from '@store/records';
 import type { TextScan } from './textScan';
+import { commentTexts } from './noteTextIndex';
 
 export interface MatchedFields {
   title?: true;
@@ -97,7 +98,7 @@ export class RankedHits {
     if (this.fields[i] & NOTES) matchedFields.notes = true;
     if (this.commentHits[i] > 0 && this.scan) {
       const first = this.searched.fieldStart[i] + 2;
-      matchedFields.comments = leaf.comments.filter((_, c) => this.scan!.at[first + c] >= 0).map((c) => c.text);
+      matchedFields.comments = commentTexts(leaf).filter((_, c) => this.scan!.at[first + c] >= 0);
     }
     result = { client: this.branchAt(rank), item: leaf, matchedFields, relevanceScore: this.scores[i] };
     this.made.set(rank, result);

@@ -8,7 +8,7 @@ import fc from 'fast-check';
 import type { Branch, Leaf, LeafType } from '@store/records';
 import { toIsoText } from '@store/dates';
 import { makeLeaf } from '../filter/testLeaf.fixture';
-import { noteText, setNoteTexts } from './noteTextIndex';
+import { commentTexts, noteText, setNoteTexts } from './noteTextIndex';
 import { parseSearchQuery, type ParsedQuery } from './parseSearchQuery';
 import { rankLeafs } from './searchLeafs';
 
@@ -126,7 +126,7 @@ function plainSearch(branches: Branch[], q: ParsedQuery) {
           fields.notes = true;
           score += 15;
         }
-        const comments = leaf.comments.filter((c) => c.text.toLowerCase().includes(t)).map((c) => c.text);
+        const comments = commentTexts(leaf).filter((c) => c.toLowerCase().includes(t));
         if (comments.length > 0) {
           fields.comments = comments;
           score += 10 * comments.length;
@@ -153,7 +153,7 @@ describe('search while typing', () => {
             const old = branch.leafs[at];
             if (s.kind === 'extract') {
               // The extract moves on without a new workspace (a refresh arriving).
-              setNoteTexts([[old.id, { updatedAt: toIsoText(old.updatedAt), text: s.text }]]);
+              setNoteTexts([[old.id, { updatedAt: toIsoText(old.updatedAt), text: s.text, comments: commentTexts(old) }]]);
             } else {
               // Most edits leave the body as it was and change the title, comments or tags.
               const spec = s.sameNotes ? { ...s.spec, notes: noteText(old) } : s.spec;

@@ -17,7 +17,7 @@ const leaf = (id: string, title = id): Leaf => ({
   followUpDate: null,
   followUpContact: '',
   priority: 'none',
-  comments: [],
+  commentCount: 0, lastComment: null,
 });
 
 describe('automatic selection', () => {

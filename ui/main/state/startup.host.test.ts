@@ -1,16 +1,16 @@
 // The main window's start-up against the real host: the first state drawn
-// holds every branch but only the leafs of the branch shown first (without
-// their comments); when start-up ends the window holds everything, exactly as
-// a full read has it.
+// holds every branch but only the leafs of the branch shown first; when
+// start-up ends the window holds everything, exactly as a full read has it.
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { AppConfig, Branch, LeafWithNotes } from '@store/records';
+import type { AppConfig, Branch, WholeLeaf } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
+import { recordOf } from '../../../store/testing/wholeLeaf';
 
 const real = withRealHost();
 
 const TYPES = [{ id: 'type-1', name: 'Task', color: '#B5EAD7' }];
 
-function leaf(id: string, at: number, comments: number): LeafWithNotes {
+function leaf(id: string, at: number, comments: number): WholeLeaf {
   const time = new Date(Date.UTC(2026, 2, 1, 9, at));
   return {
     id,
@@ -32,7 +32,7 @@ async function start(
   order: Pick<AppConfig, 'branch_order' | 'last_branch_id'>,
   // Leafs of the branch "two" beyond the usual three, and what to do once the first state is drawn.
   more: {
-    leafs?: LeafWithNotes[];
+    leafs?: WholeLeaf[];
     onFirstDrawn?: (leafActions: typeof import('../leafs/leafActions')) => void;
     /** Runs on the stored workspace just before start-up. */
     beforeStart?: (store: typeof import('../../../store')) => Promise<void>;
@@ -75,7 +75,6 @@ afterEach(() => {
 });
 
 const ids = (branches: Branch[]) => branches.map((b) => b.id);
-const withoutComments = (b: Branch): Branch => ({ ...b, leafs: b.leafs.map((l) => ({ ...l, comments: [] })) });
 
 describe('main window start-up', () => {
   it.each([
@@ -90,7 +89,7 @@ describe('main window start-up', () => {
     expect(ids(firstDrawn.branches)).toEqual(ordered);
     for (const branch of firstDrawn.branches) {
       const fresh = full.find((b) => b.id === branch.id)!;
-      expect(branch).toEqual(branch.id === shownId ? withoutComments(fresh) : { ...fresh, leafs: [] });
+      expect(branch).toEqual(branch.id === shownId ? fresh : { ...fresh, leafs: [] });
     }
 
     expect(last.allRead).toBe(true);
@@ -148,7 +147,7 @@ describe('main window start-up', () => {
 
       expect(firstDrawn.allRead).toBe(false);
       expect(firstDrawn.firstRead).toEqual({ branchId: 'client-two', read: rows, total: two.leafs.length });
-      expect(firstDrawn.selectedBranch).toEqual(withoutComments({ ...two, leafs: two.leafs.slice(0, rows) }));
+      expect(firstDrawn.selectedBranch).toEqual({ ...two, leafs: two.leafs.slice(0, rows) });
 
       expect(last.allRead).toBe(true);
       expect(last.firstRead).toBeNull();
@@ -161,7 +160,7 @@ describe('main window start-up', () => {
       let copy: Promise<unknown> | null = null;
       const { store } = await start(order, {
         leafs: [...longBranch, planned],
-        onFirstDrawn: ({ handleDuplicateItem }) => (copy = handleDuplicateItem(planned)),
+        onFirstDrawn: ({ handleDuplicateItem }) => (copy = handleDuplicateItem(recordOf(planned))),
       });
       await copy;
       const two = (await store.getAllClients()).find((b) => b.id === 'client-two')!;

@@ -1,6 +1,6 @@
 // The main window's start-up: configuration, database, records, sample data
 // on an empty database. Until it ends only the loading screen is drawn.
-import type { AppConfig, Branch, Tag } from '@store/records';
+import { leafRecord, threadSummary, type AppConfig, type Branch, type Tag } from '@store/records';
 import {
   createClient,
   createItem,
@@ -44,7 +44,10 @@ export async function runStartup(): Promise<void> {
     const problem = startupProblemText(error);
     refuseDatabase(problem);
     result = {
-      branches: sampleBranches(startedAt),
+      branches: sampleBranches(startedAt).map((b) => ({
+        ...b,
+        leafs: b.leafs.map(({ comments, ...leaf }) => leafRecord({ ...leaf, ...threadSummary(comments) })),
+      })),
       leafTypes: defaultLeafTypes(),
       allTags: SAMPLE_TAGS.map((t) => ({ ...t })),
       startupProblem: problem,
@@ -97,7 +100,7 @@ async function loadEverything(startedAt: Date): Promise<Partial<WorkspaceState>>
  * Opens the database of a folder and reads everything; an empty database
  * gets the sample notes only when `samples` allows (never while the user's
  * own notes may be in another folder). With `shownFirst`, only the leafs of
- * the branch shown first are read, without their comments, and of a long
+ * the branch shown first are read, and of a long
  * branch only those its table's first frame draws (`allRead` false,
  * `firstRead` says which): the rest, templates included, follows after the
  * first view (readRestAfterFirstView), so a large workspace opens about as
@@ -184,7 +187,7 @@ async function createSampleData(startedAt: Date): Promise<Partial<WorkspaceState
   }
   for (const branch of sampleBranches(startedAt)) {
     try {
-      await createClient(branch);
+      await createClient({ id: branch.id, name: branch.name, leafs: [] });
       for (const leaf of branch.leafs) await createItem(branch.id, leaf);
     } catch (error) {
       console.error(`❌ Failed to create client ${branch.name}:`, error);

@@ -18,7 +18,7 @@ const leaf = (id: string, typeId: string): Leaf => ({
   followUpDate: null,
   followUpContact: '',
   priority: 'none',
-  comments: [],
+  commentCount: 0, lastComment: null,
 });
 const types = [
   { id: 'type-none', name: 'None', color: '#E0E0E0' },

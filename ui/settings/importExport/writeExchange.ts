@@ -1,8 +1,8 @@
 // Writing exchange files into the backups folder of the storage folder. The
-// workspace holds leafs without their bodies; the bodies are read from the
-// database while the file is put together.
+// workspace holds leafs without their bodies and threads; both are read from
+// the database while the file is put together.
 import { orderByConfig } from '@store/branchOrder';
-import { getAllClients, getAllTags, getNoteBodies, getTemplates } from '@store/repository';
+import { getAllClients, getAllTags, getCommentThreads, getNoteBodies, getTemplates } from '@store/repository';
 import type { Branch, LeafType, Tag, Template } from '@store/records';
 import {
   BACKUPS_FOLDER,
@@ -19,7 +19,7 @@ import { writeFile } from '../hostCommands';
 /** Writes one branch with its leafs; resolves with the path written. */
 export async function writeBranchExport(branch: Branch, tags: readonly Tag[], leafTypes: readonly LeafType[], folder: string): Promise<string> {
   const now = new Date();
-  const file = branchExport(branch, await getNoteBodies(branch.id), tags, leafTypes, now);
+  const file = branchExport(branch, await getNoteBodies(branch.id), await getCommentThreads(branch.id), tags, leafTypes, now);
   const path = joinPath(folder, BACKUPS_FOLDER, branchExportFileName(branch.name, now));
   await writeFile(path, exchangeText(file));
   return path;
@@ -39,7 +39,7 @@ export interface FullBackupInput {
  */
 export async function writeFullBackup(input: FullBackupInput, folder: string, fileName = fullBackupFileName): Promise<string> {
   const now = new Date();
-  const file = fullBackup(input.branches, await getNoteBodies(), input.tags, input.leafTypes, input.templates, input.settings, now);
+  const file = fullBackup(input.branches, await getNoteBodies(), await getCommentThreads(), input.tags, input.leafTypes, input.templates, input.settings, now);
   const path = joinPath(folder, BACKUPS_FOLDER, fileName(now));
   await writeFile(path, exchangeText(file));
   return path;

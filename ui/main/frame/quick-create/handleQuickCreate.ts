@@ -8,7 +8,7 @@ import { setWorkspace } from '../../state/workspace';
 export async function handleQuickCreate(branchId: string, typeId: string, title: string): Promise<void> {
   const leaf = newLeafRecord(title, typeId);
   try {
-    await createItem(branchId, leaf);
+    await createItem(branchId, { ...leaf, comments: [] });
   } catch (error) {
     console.error('Failed to create item via omni search:', error);
     return;
