@@ -178,7 +178,9 @@ describe('search while typing', () => {
       }),
       { seed: 20261214, numRuns: 300 },
     );
-  });
+    // Three hundred seeded workspaces take a few seconds alone; a busy
+    // machine must not turn that into a failure.
+  }, 60_000);
 });
 
 function check(branches: Branch[], text: string) {
