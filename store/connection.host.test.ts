@@ -66,7 +66,7 @@ const COLUMNS: Record<string, [string, 0 | 1, string | null, number][]> = {
 };
 
 describe('schema', () => {
-  it('creates the eight tables, nine indexes and the triggers once, and a reopen changes nothing', async () => {
+  it('creates the eight tables, ten indexes and the triggers once, and a reopen changes nothing', async () => {
     const store = await real.freshStore();
     vi.spyOn(console, 'log').mockImplementation(() => {});
     const folder = real.newStorageFolder();
@@ -86,6 +86,7 @@ describe('schema', () => {
       [
         ['idx_change_log_seq', 'change_log'],
         ['idx_comments_item_id', 'comments'],
+        ['idx_comments_item_time', 'comments'],
         ['idx_item_tags_item_id', 'item_tags'],
         ['idx_item_tags_tag_id', 'item_tags'],
         ['idx_items_client_id', 'items'],
