@@ -1,6 +1,7 @@
-// The main window holds leafs without their bodies. Whatever the detail panel
-// changes on a leaf whose note was never opened, the stored notes stay byte
-// for byte what they were; only a removed tag's hashtags are rewritten.
+// The main window holds leafs without their bodies and without their comment
+// threads. Whatever the detail panel changes on a leaf whose note and thread
+// were never opened, the stored notes and comments stay byte for byte what
+// they were; only a removed tag's hashtags are rewritten.
 import { describe, expect, it, vi } from 'vitest';
 import type { WholeLeaf } from '@store/records';
 import { withRealHost } from '../../../store/testing/realHost';
@@ -35,7 +36,11 @@ async function setup() {
     followUpDate: null,
     followUpContact: '',
     priority: 'none',
-    comments: [],
+    // Two of equal time: the record's summary must not be taken for the thread.
+    comments: [
+      { id: 'comment-a', text: 'Première 😀', timestamp: at },
+      { id: 'comment-b', text: 'second', timestamp: at },
+    ],
   };
   await store.createItem('client-1', leaf);
 
@@ -48,17 +53,20 @@ async function setup() {
   const storedNotes = async () => {
     const db = await store.getDatabase();
     const [row] = await db.select<{ notes: string; hex: string }>('SELECT notes, hex(notes) AS hex FROM items');
-    return row;
+    const comments = await db.select('SELECT rowid, id, item_id, hex(text) AS text, timestamp FROM comments ORDER BY rowid');
+    return { ...row, comments };
   };
   return { store, current, storedNotes, handleUpdateItem, handleHashtagsRemoved, keep, other };
 }
 
 describe('metadata writes from the main window', () => {
-  it('leave the notes of a never opened leaf byte-identical', async () => {
+  it('leave the notes and comments of a never opened leaf byte-identical', async () => {
     const { current, storedNotes, handleUpdateItem, handleHashtagsRemoved, keep } = await setup();
     const before = await storedNotes();
     expect(before.notes).toBe(BODY);
+    expect(before.comments).toHaveLength(2);
     expect('notes' in current()).toBe(false);
+    expect(current()).toMatchObject({ commentCount: 2, lastComment: { id: 'comment-b' } });
 
     const changes: [string, () => object][] = [
       ['title', () => ({ title: 'Renamed' })],
@@ -76,7 +84,7 @@ describe('metadata writes from the main window', () => {
     expect(await handleUpdateItem({ ...current(), tags: remaining })).toBe(true);
     await handleHashtagsRemoved(current().id, ['other']);
     expect(await storedNotes()).toEqual(before);
-    expect(current()).toMatchObject({ title: 'Renamed', status: 'review', priority: 'high', followUpContact: 'Dana' });
+    expect(current()).toMatchObject({ title: 'Renamed', status: 'review', priority: 'high', followUpContact: 'Dana', commentCount: 2 });
     expect(current().tags.map((t) => t.name).sort()).toEqual(['fresh', 'keep']);
     expect('notes' in current()).toBe(false);
 
