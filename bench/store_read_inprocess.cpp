@@ -31,11 +31,15 @@ const char* const kStatements[] = {
     "SELECT id, name FROM clients",
     // The leaf records without their bodies and threads, with the summary of
     // their comments, as the store reads them (store/rows.ts LEAF_COLUMNS).
-    "SELECT id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, priority, "
+    "SELECT id, client_id, title, created_at, updated_at, status, type_id, follow_up_date, follow_up_contact, "
+    "priority, "
     "(SELECT count(*) FROM comments WHERE item_id = items.id) AS comment_count, "
-    "(SELECT id FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS last_comment_id, "
-    "(SELECT text FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS last_comment_text, "
-    "(SELECT timestamp FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS last_comment_at "
+    "(SELECT id FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS "
+    "last_comment_id, "
+    "(SELECT text FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS "
+    "last_comment_text, "
+    "(SELECT timestamp FROM comments WHERE item_id = items.id ORDER BY timestamp DESC, rowid DESC LIMIT 1) AS "
+    "last_comment_at "
     "FROM items",
     "SELECT it.item_id, t.id, t.name FROM item_tags it INNER JOIN tags t ON t.id = it.tag_id",
     "SELECT id, name FROM tags ORDER BY name",
