@@ -316,7 +316,10 @@ TEST_F(BrowserServerTest, LargeCallsGiveTheirMemoryBack) {
     });
   for (auto& t : clients) t.join();
   const long after = resident_mb();
-  EXPECT_LT(after - before, 200) << "resident before " << before << " MB, after " << after << " MB";
+  // Four calls in flight hold about 200 MB between them, and a server thread
+  // may still be handing its part back when the last client is answered, so
+  // the bound is twice that: well clear of it, well under the pools' 1.9 GB.
+  EXPECT_LT(after - before, 400) << "resident before " << before << " MB, after " << after << " MB";
 }
 
 TEST_F(BrowserServerTest, SendsTextAnswersAsTheyAre) {
